@@ -64,19 +64,24 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    bytes.clear();
-    bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[1 << 16];
+    // Straight into a buffer of the file's size, one byte more for the read that
+    // finds the end; a file grown since the fstat is read on.
+    bytes.assign(static_cast<size_t>(info.st_size) + 1, '\0');
+    size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (filled == bytes.size())
+            bytes.resize(filled + (1 << 16));
+        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        if (got == 0)
+        if (got == 0) {
+            bytes.resize(filled);
             return true;
-        bytes.append(buffer, static_cast<size_t>(got));
+        }
+        filled += static_cast<size_t>(got);
     }
 }
 

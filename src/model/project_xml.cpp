@@ -38,7 +38,8 @@ void WriteList(txmlStream& stream, const List& list, std::string_view tag, int i
 template <class List, class Value, class ReadValue>
 void ReadList(std::string_view content, List& list, const ListContext& context, ReadValue readValue)
 {
-    const std::string id = std::to_string(context.productID);
+    // The texts for the report are made only when something is dropped.
+    const auto id = [&] { return std::to_string(context.productID); };
     std::string_view item;
     size_t pos = 0;
     size_t next = 0;
@@ -47,18 +48,18 @@ void ReadList(std::string_view content, List& list, const ListContext& context, 
         int32_t date = 0;
         size_t unused = 0;
         if (!txmlStream::ReadInt(item, "d", 0, date, unused)) {
-            Note(context.report, &LoadReport::droppedItems, FormatText(texts::kItemNoDate, {id, context.tag}));
+            Note(context.report, &LoadReport::droppedItems, FormatText(texts::kItemNoDate, {id(), context.tag}));
             continue;
         }
         Value value{};
         if (!readValue(item, value)) {
             Note(context.report, &LoadReport::droppedItems,
-                 FormatText(texts::kItemNoValue, {id, context.tag, IsoDateText(date)}));
+                 FormatText(texts::kItemNoValue, {id(), context.tag, IsoDateText(date)}));
             continue;
         }
         if (!list.AddValue(date, value))
             Note(context.report, &LoadReport::droppedItems,
-                 FormatText(texts::kItemDuplicate, {id, context.tag, IsoDateText(date)}));
+                 FormatText(texts::kItemDuplicate, {id(), context.tag, IsoDateText(date)}));
     }
 }
 
@@ -307,26 +308,25 @@ bool ReadXml(std::string_view content, tDay& day, LoadReport* report)
     size_t next = 0;
     if (!txmlStream::ReadInt(content, "d", 0, day.Date, next))
         return false;
-    const std::string date = IsoDateText(day.Date);
+    const auto date = [&] { return IsoDateText(day.Date); };
     std::string_view element;
     size_t pos = 0;
     while (txmlStream::FindElement(content, "i", pos, element, next)) {
         pos = next;
-        auto entry = std::make_unique<tDayEntry>();
+        tDayEntry entry;
         size_t unused = 0;
-        if (!txmlStream::ReadInt(element, "id", 0, entry->ProductID, unused)) {
-            Note(report, &LoadReport::droppedEntries, FormatText(texts::kEntryNoProduct, {date}));
+        if (!txmlStream::ReadInt(element, "id", 0, entry.ProductID, unused)) {
+            Note(report, &LoadReport::droppedEntries, FormatText(texts::kEntryNoProduct, {date()}));
             continue;
         }
-        if (!txmlStream::ReadFloat(element, "v", 0, entry->Value, unused)) {
+        if (!txmlStream::ReadFloat(element, "v", 0, entry.Value, unused)) {
             Note(report, &LoadReport::droppedEntries,
-                 FormatText(texts::kEntryNoValue, {date, std::to_string(entry->ProductID)}));
+                 FormatText(texts::kEntryNoValue, {date(), std::to_string(entry.ProductID)}));
             continue;
         }
-        const int32_t productID = entry->ProductID;
         if (day.AddEntry(entry) < 0)
             Note(report, &LoadReport::droppedEntries,
-                 FormatText(texts::kEntryDuplicate, {date, std::to_string(productID)}));
+                 FormatText(texts::kEntryDuplicate, {date(), std::to_string(entry.ProductID)}));
     }
     return true;
 }
@@ -352,13 +352,12 @@ void ReadXml(std::string_view text, tDays& days, LoadReport* report)
             Note(report, &LoadReport::droppedDays, std::string(texts::kDayNoDate));
             continue;
         }
-        const std::string date = IsoDateText(day->Date);
         if (day->Count() == 0) {
-            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayEmpty, {date}));
+            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayEmpty, {IsoDateText(day->Date)}));
             continue;
         }
         if (days.AddDay(day) < 0)
-            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayDuplicate, {date}));
+            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayDuplicate, {IsoDateText(day->Date)}));
     }
 }
 

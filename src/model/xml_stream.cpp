@@ -50,6 +50,66 @@ int HexDigit(char c)
     return -1;
 }
 
+// "<tag>" or "</tag>"; the file's tags fit the buffer, so reading allocates nothing.
+class TagText {
+public:
+    TagText(std::string_view tag, bool closing)
+    {
+        const size_t size = tag.size() + (closing ? 3 : 2);
+        char* out = buffer_;
+        if (size > sizeof buffer_) {
+            long_.resize(size);
+            out = long_.data();
+        }
+        text_ = std::string_view(out, size);
+        *out++ = '<';
+        if (closing)
+            *out++ = '/';
+        std::memcpy(out, tag.data(), tag.size());
+        out[tag.size()] = '>';
+    }
+    TagText(const TagText&) = delete;
+    TagText& operator=(const TagText&) = delete;
+    std::string_view Text() const { return text_; }
+
+private:
+    char buffer_[32];
+    std::string long_;
+    std::string_view text_;
+};
+
+// Searches up to this many bytes stay in a plain loop, which most end within;
+// memmem's setup pays off only over longer stretches such as a section's end tag.
+constexpr size_t kShortSearch = 64;
+
+// The first `pattern` (a tag, starting with '<') in `text` from `from` on, or npos.
+size_t Find(std::string_view text, std::string_view pattern, size_t from)
+{
+    const size_t length = pattern.size();
+    if (from > text.size() || text.size() - from < length)
+        return std::string_view::npos;
+    const char* const begin = text.data();
+    const char* const lastStart = begin + (text.size() - length);
+    const char* at = begin + from;
+    const char* const shortEnd =
+        lastStart - at > static_cast<std::ptrdiff_t>(kShortSearch) ? at + kShortSearch : lastStart;
+    // The tag's last character first: "</" or "<" alone starts every tag around.
+    const size_t last = length - 2;
+    for (; at <= shortEnd; ++at) {
+        if (at[0] != pattern[0] || at[last] != pattern[last])
+            continue;
+        size_t i = 1;
+        while (i < length && at[i] == pattern[i])
+            ++i;
+        if (i == length)
+            return static_cast<size_t>(at - begin);
+    }
+    if (at > lastStart)
+        return std::string_view::npos;
+    const void* found = ::memmem(at, static_cast<size_t>(begin + text.size() - at), pattern.data(), length);
+    return found == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(found) - begin);
+}
+
 } // namespace
 
 size_t FormatReal(double value, char* out)
@@ -361,27 +421,19 @@ bool txmlStream::FindElement(std::string_view text, std::string_view tag, size_t
 {
     content = {};
     next = start;
-    std::string opening;
-    opening.reserve(tag.size() + 2);
-    opening += '<';
-    opening += tag;
-    opening += '>';
-    std::string closing;
-    closing.reserve(tag.size() + 3);
-    closing += "</";
-    closing += tag;
-    closing += '>';
     if (start > text.size())
         return false;
-    const size_t openAt = text.find(opening, start);
+    const TagText opening(tag, false);
+    const size_t openAt = Find(text, opening.Text(), start);
     if (openAt == std::string_view::npos)
         return false;
-    const size_t contentStart = openAt + opening.size();
-    const size_t closeAt = text.find(closing, contentStart);
+    const size_t contentStart = openAt + opening.Text().size();
+    const TagText closing(tag, true);
+    const size_t closeAt = Find(text, closing.Text(), contentStart);
     if (closeAt == std::string_view::npos)
         return false;
     content = Trim(text.substr(contentStart, closeAt - contentStart));
-    next = closeAt + closing.size();
+    next = closeAt + closing.Text().size();
     return true;
 }
 

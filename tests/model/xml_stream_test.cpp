@@ -133,6 +133,27 @@ TEST(XmlStreamRead, FindElementMatchesWholeTagsOnly)
     EXPECT_EQ(content, "<i>x");
 }
 
+// Tags close by are found in a plain loop, far ones by a second search: both must
+// find the first whole tag, past look-alikes, at every distance.
+TEST(XmlStreamRead, FindElementFindsTagsNearAndFar)
+{
+    const std::string decoys = "<ix></id><i </i</i\r\n<id>";
+    for (const size_t gap : std::initializer_list<size_t>{0, 1, 40, 63, 64, 65, 66, 200, 5000}) {
+        std::string padding;
+        while (padding.size() < gap)
+            padding += decoys.substr(0, std::min(decoys.size(), gap - padding.size()));
+        const std::string text = padding + "<i>" + padding + "x</i>" + padding;
+        std::string_view content;
+        size_t next = 0;
+        ASSERT_TRUE(txmlStream::FindElement(text, "i", 0, content, next)) << gap;
+        EXPECT_EQ(content, padding + "x") << gap;
+        EXPECT_EQ(next, 2 * gap + 8) << gap;
+        EXPECT_FALSE(txmlStream::FindElement(text, "i", next, content, next)) << gap;
+        // Cut inside the end tag: nothing is found, however far.
+        EXPECT_FALSE(txmlStream::FindElement(text.substr(0, 2 * gap + 7), "i", 0, content, next)) << gap;
+    }
+}
+
 TEST(XmlStreamRead, Integers)
 {
     const struct {
