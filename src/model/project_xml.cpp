@@ -98,6 +98,46 @@ bool ReadGeneral(std::string_view gen, tProduct& product)
            txmlStream::ReadBool(gen, "vervar", 0, product.VerkaufVariabel, unused);
 }
 
+// A day's date and entries in the layout WriteXml gives them, with readable values
+// and no product twice; false for anything else, which the caller reads by search.
+bool ReadWrittenDay(tElementCursor& cursor, tDay& day)
+{
+    std::string_view value;
+    if (!cursor.Value("d", value) || !ParseInteger(value, day.Date))
+        return false;
+    while (cursor.Open("i")) {
+        tDayEntry entry;
+        if (!cursor.Value("id", value) || !ParseInteger(value, entry.ProductID) || !cursor.Value("v", value) ||
+            !ParseReal(value, entry.Value) || !cursor.Close("i") || day.AddEntry(entry) < 0)
+            return false;
+    }
+    return true;
+}
+
+// The days section as WriteXml gives it, each day with entries and a date of its
+// own, into the empty `days`; false for anything else, as above.
+bool ReadWrittenDays(std::string_view text, tDays& days)
+{
+    const size_t start = text.find(txmlStream::StartTag("days", 0));
+    if (start == std::string_view::npos)
+        return false;
+    tElementCursor cursor(text.substr(start));
+    if (!cursor.Open("days"))
+        return false;
+    // Read into one reused day, whose entries grow once; each day keeps a copy of
+    // exactly its size.
+    tDay read;
+    while (!cursor.Close("days")) {
+        read.Clear();
+        if (!cursor.Open("day") || !ReadWrittenDay(cursor, read) || !cursor.Close("day") || read.Count() == 0)
+            return false;
+        auto day = std::make_unique<tDay>(read);
+        if (days.AddDay(day) < 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void WriteXml(txmlStream& stream, const tTimeStringList& list, std::string_view tag, int indent)
@@ -305,6 +345,10 @@ void ReadXml(std::string_view text, tProducts& products, LoadReport* report)
 
 bool ReadXml(std::string_view content, tDay& day, LoadReport* report)
 {
+    tElementCursor cursor(content);
+    if (ReadWrittenDay(cursor, day) && cursor.AtEnd())
+        return true;
+    day.Clear();
     size_t next = 0;
     if (!txmlStream::ReadInt(content, "d", 0, day.Date, next))
         return false;
@@ -333,6 +377,13 @@ bool ReadXml(std::string_view content, tDay& day, LoadReport* report)
 
 void ReadXml(std::string_view text, tDays& days, LoadReport* report)
 {
+    // Nearly all of a project's bytes are its days, as this program wrote them: one
+    // pass over them, and the search below only for days laid out otherwise.
+    if (days.Count() == 0) {
+        if (ReadWrittenDays(text, days))
+            return;
+        days.Clear();
+    }
     std::string_view section;
     size_t next = 0;
     if (!txmlStream::FindElement(text, "days", 0, section, next)) {

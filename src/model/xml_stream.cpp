@@ -1,6 +1,7 @@
 #include "model/xml_stream.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\" ?>";
 constexpr size_t kFlushSize = 1 << 16;
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -32,10 +36,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 std::string_view Trim(std::string_view text)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsXmlBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsXmlBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -242,15 +245,28 @@ bool ParseReal(std::string_view text, double& value)
         ++pos;
     const size_t numberStart = text[0] == '+' ? 1 : 0;
     size_t mantissaDigits = 0;
-    while (pos < text.size() && IsDigit(text[pos]))
+    size_t fractionDigits = 0;
+    uint64_t mantissa = 0;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(text[pos] - '0');
         ++pos, ++mantissaDigits;
+    }
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
-        while (pos < text.size() && IsDigit(text[pos]))
-            ++pos, ++mantissaDigits;
+        while (pos < text.size() && IsDigit(text[pos])) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[pos] - '0');
+            ++pos, ++mantissaDigits, ++fractionDigits;
+        }
     }
     if (mantissaDigits == 0)
         return false;
+    // Up to 15 digits and no exponent, the digits and the power of ten are exact
+    // doubles, so one division rounds as the full conversion does (and is faster).
+    if (pos == text.size() && mantissaDigits <= 15 && FLT_EVAL_METHOD == 0) {
+        const double parsed = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        value = text[0] == '-' ? -parsed : parsed;
+        return true;
+    }
     bool negativeExponent = false;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         ++pos;
@@ -468,6 +484,18 @@ bool txmlStream::ReadBool(std::string_view text, std::string_view tag, size_t st
     if (!FindElement(text, tag, start, content, next))
         return false;
     return ParseBoolean(content, value);
+}
+
+bool tElementCursor::Value(std::string_view tag, std::string_view& content)
+{
+    if (!Open(tag))
+        return false;
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != '<')
+        ++end;
+    content = Trim(text_.substr(pos_, end - pos_));
+    pos_ = end;
+    return Close(tag);
 }
 
 } // namespace kontaro::model

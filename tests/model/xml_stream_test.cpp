@@ -1,12 +1,14 @@
 #include "model/xml_stream.h"
 #include "support/process_locale.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace kontaro::model {
 namespace {
@@ -210,6 +212,29 @@ TEST(XmlStreamRead, Reals)
         const std::string text = std::string("<v>") + c.content + "</v>";
         EXPECT_EQ(txmlStream::ReadFloat(text, "v", 0, value, next), c.ok) << c.content;
         EXPECT_EQ(value, c.value) << c.content;
+    }
+}
+
+// Short plain decimals take a quicker way than the full conversion: bit for bit the
+// same value, on both sides of the digit count where the ways part.
+TEST(XmlStreamRead, ShortDecimalsReadAsTheFullConversionReadsThem)
+{
+    std::mt19937_64 random(20261211);
+    for (int n = 0; n < 200000; ++n) {
+        const auto digits = static_cast<size_t>(1 + random() % 17);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const size_t point = random() % (digits + 1);
+        for (size_t i = 0; i < digits; ++i) {
+            if (i == point && i > 0)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        double value = 7.0;
+        ASSERT_TRUE(ParseReal(text, value)) << text;
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+        ASSERT_EQ(value, expected) << text;
     }
 }
 
