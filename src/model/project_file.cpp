@@ -92,7 +92,8 @@ public:
 private:
     // Only a mapping whose every page is in memory is kept: a page the system could
     // not read would otherwise stop the program at its first use, where a read
-    // reports the error.
+    // reports the error. (A file cut short by another program during the load would
+    // do the same; this program's own saves replace a file by renaming, never in place.)
     bool Map(int fd, size_t size)
     {
         if (size == 0)
