@@ -1,15 +1,20 @@
-// Loading and saving the large project, against two baselines on the same bytes:
-// expat's parse (with no-op handlers) and a plain memory copy.
+// Loading and saving the large project, against baselines on the same bytes:
+// expat's parse (with no-op handlers), reading the file's bytes, counting its tags
+// in one plain pass and a memory copy.
 #include "bench/project_generator.h"
 #include "model/project_file.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <expat.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kontaro::bench {
@@ -72,6 +77,55 @@ void BM_LoadFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
 
+// Minor page faults of the waited-for child processes so far.
+long ChildFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_minflt;
+}
+
+// Runs `work` in a child process per iteration: memory the work takes is fresh
+// there, as in the program started to open a project. Counts the child's faults.
+template <class Work>
+void InNewProcess(benchmark::State& state, Work work)
+{
+    const long faults = ChildFaults();
+    for (auto _ : state) {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(work() ? 0 : 1);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("the child process failed");
+    }
+    state.counters["faults"] = static_cast<double>(ChildFaults() - faults) / static_cast<double>(state.iterations());
+}
+
+// The load as the program does it at start: the file into a new process.
+void BM_LoadFileInNewProcess(benchmark::State& state)
+{
+    const std::string& bytes = SavedProject(10);
+    const std::string path = TempPath("kontaro-bench-fresh");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    InNewProcess(state, [&] {
+        model::Project project;
+        return model::LoadProjectFile(path, project).status == model::LoadStatus::Ok;
+    });
+    std::filesystem::remove(path);
+    SetBytes(state, bytes.size());
+}
+BENCHMARK(BM_LoadFileInNewProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its baseline: the new process alone.
+void BM_NewProcess(benchmark::State& state)
+{
+    InNewProcess(state, [] { return true; });
+}
+BENCHMARK(BM_NewProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ExpatParse(benchmark::State& state)
 {
     const std::string& bytes = SavedProject(static_cast<int>(state.range(0)));
@@ -119,6 +173,33 @@ void BM_SaveFile(benchmark::State& state)
     SetBytes(state, SavedProject(10).size());
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFileBytes(benchmark::State& state)
+{
+    const std::string& bytes = SavedProject(10);
+    const std::string path = TempPath("kontaro-bench-read");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string read(bytes.size(), '\0');
+        in.read(read.data(), static_cast<std::streamsize>(read.size()));
+        benchmark::DoNotOptimize(read.data());
+    }
+    std::filesystem::remove(path);
+    SetBytes(state, bytes.size());
+}
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_CountTags(benchmark::State& state)
+{
+    const std::string& bytes = SavedProject(10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '<'));
+    SetBytes(state, bytes.size());
+}
+BENCHMARK(BM_CountTags)->Unit(benchmark::kMillisecond);
 
 void BM_MemoryCopy(benchmark::State& state)
 {

@@ -13,7 +13,21 @@ constexpr auto kDateOf = [](const tDay& d) { return d.Date; };
 
 void tDay::ThrowIndexError(int index) const { throw IndexError(IndexErrorText(index, entries_.size())); }
 int tDay::IndexOfProduct(int32_t productId) const { return SortedIndexOf(entries_, productId, kProductOf); }
-int tDay::AddEntry(std::unique_ptr<tDayEntry>& entry) { return InsertSorted(entries_, entry, kProductOf); }
+
+int tDay::AddEntry(std::unique_ptr<tDayEntry>& entry)
+{
+    const int index = AddEntry(*entry);
+    if (index >= 0)
+        entry.reset();
+    return index;
+}
+
+int tDay::AddEntry(const tDayEntry& entry)
+{
+    tDayEntry added = entry;
+    return InsertSorted(entries_, added, kProductOf);
+}
+
 void tDay::SortByProduct() { SortByKey(entries_, kProductOf); }
 void tDay::Clear() { entries_.clear(); }
 

@@ -24,13 +24,15 @@ public:
     int Count() const { return static_cast<int>(entries_.size()); }
     const tDayEntry& Entry(int index) const
     {
-        return *entries_[CheckedEntryIndex(index)];
+        return entries_[CheckedEntryIndex(index)];
     } // index error outside the list
-    tDayEntry& Entry(int index) { return *entries_[CheckedEntryIndex(index)]; }
+    tDayEntry& Entry(int index) { return entries_[CheckedEntryIndex(index)]; }
     int IndexOfProduct(int32_t productId) const; // -1 when absent
     // Takes ownership and returns the sorted index; -1 when the product is present,
     // and then `entry` stays with the caller.
     int AddEntry(std::unique_ptr<tDayEntry>& entry);
+    // The same for a copy of `entry`.
+    int AddEntry(const tDayEntry& entry);
     void SortByProduct();
     void Clear();
 
@@ -43,7 +45,8 @@ private:
     }
     [[noreturn]] void ThrowIndexError(int index) const;
 
-    std::vector<std::unique_ptr<tDayEntry>> entries_;
+    // By value: a day holds dozens of small entries, and a large project many days.
+    std::vector<tDayEntry> entries_;
 };
 
 class tDays {

@@ -6,10 +6,12 @@
 #include "model/xml_stream.h"
 #include "numbers/format_text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,29 +58,90 @@ private:
     int fd_;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    bytes.clear();
-    bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+// The bytes of a regular file: mapped where the system allows, read otherwise. A
+// mapping shares the pages the system already caches for the file, where a buffer
+// costs a fresh page per 4 KiB: for a large project the better part of loading.
+class FileBytes {
+public:
+    FileBytes() = default;
+    ~FileBytes()
+    {
+        if (mapped_ != nullptr)
+            ::munmap(mapped_, size_);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    bool Open(const std::string& path)
+    {
+        FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.Get() < 0)
+            return false;
+        struct stat info {};
+        if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+            return false;
+        return Map(file.Get(), static_cast<size_t>(info.st_size)) ||
+               Read(file.Get(), static_cast<size_t>(info.st_size));
+    }
+
+    std::string_view Bytes() const
+    {
+        return mapped_ != nullptr ? std::string_view(static_cast<const char*>(mapped_), size_) : read_;
+    }
+
+private:
+    // Only a mapping whose every page is in memory is kept: a page the system could
+    // not read would otherwise stop the program at its first use, where a read
+    // reports the error. (A file cut short by another program during the load would
+    // do the same; this program's own saves replace a file by renaming, never in place.)
+    bool Map(int fd, size_t size)
+    {
+        if (size == 0)
+            return false;
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped == MAP_FAILED)
+            return false;
+        const size_t pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> resident((size + pageSize - 1) / pageSize);
+        const bool inMemory =
+            ::mincore(mapped, size, resident.data()) == 0 &&
+            std::all_of(resident.begin(), resident.end(), [](unsigned char page) { return page & 1; });
+        if (!inMemory) {
+            ::munmap(mapped, size);
             return false;
         }
-        if (got == 0)
-            return true;
-        bytes.append(buffer, static_cast<size_t>(got));
+        mapped_ = mapped;
+        size_ = size;
+        return true;
     }
-}
+
+    // Straight into a buffer of the file's size, one byte more for the read that
+    // finds the end; a file grown since the fstat is read on.
+    bool Read(int fd, size_t size)
+    {
+        read_.assign(size + 1, '\0');
+        size_t filled = 0;
+        for (;;) {
+            if (filled == read_.size())
+                read_.resize(filled + (1 << 16));
+            const ssize_t got = ::read(fd, read_.data() + filled, read_.size() - filled);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (got == 0) {
+                read_.resize(filled);
+                return true;
+            }
+            filled += static_cast<size_t>(got);
+        }
+    }
+
+    void* mapped_ = nullptr;
+    size_t size_ = 0;
+    std::string read_;
+};
 
 // A new, empty file next to `target`, with a name nothing else uses.
 int CreateTemporaryBeside(const std::string& target, std::string& tempPath)
@@ -142,14 +205,14 @@ LoadResult LoadProjectText(std::string_view bytes, Project& project)
 LoadResult LoadProjectFile(const std::string& path, Project& project)
 {
     project.Clear();
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    FileBytes bytes;
+    if (!bytes.Open(path)) {
         LoadResult result;
         result.status = LoadStatus::CannotRead;
         result.message = numbers::FormatText(texts::kLoadFailed, {path});
         return result;
     }
-    return LoadProjectText(bytes, project);
+    return LoadProjectText(bytes.Bytes(), project);
 }
 
 bool WriteProject(OutputSink& sink, const Project& project)

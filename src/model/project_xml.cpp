@@ -38,7 +38,8 @@ void WriteList(txmlStream& stream, const List& list, std::string_view tag, int i
 template <class List, class Value, class ReadValue>
 void ReadList(std::string_view content, List& list, const ListContext& context, ReadValue readValue)
 {
-    const std::string id = std::to_string(context.productID);
+    // The texts for the report are made only when something is dropped.
+    const auto id = [&] { return std::to_string(context.productID); };
     std::string_view item;
     size_t pos = 0;
     size_t next = 0;
@@ -47,18 +48,18 @@ void ReadList(std::string_view content, List& list, const ListContext& context, 
         int32_t date = 0;
         size_t unused = 0;
         if (!txmlStream::ReadInt(item, "d", 0, date, unused)) {
-            Note(context.report, &LoadReport::droppedItems, FormatText(texts::kItemNoDate, {id, context.tag}));
+            Note(context.report, &LoadReport::droppedItems, FormatText(texts::kItemNoDate, {id(), context.tag}));
             continue;
         }
         Value value{};
         if (!readValue(item, value)) {
             Note(context.report, &LoadReport::droppedItems,
-                 FormatText(texts::kItemNoValue, {id, context.tag, IsoDateText(date)}));
+                 FormatText(texts::kItemNoValue, {id(), context.tag, IsoDateText(date)}));
             continue;
         }
         if (!list.AddValue(date, value))
             Note(context.report, &LoadReport::droppedItems,
-                 FormatText(texts::kItemDuplicate, {id, context.tag, IsoDateText(date)}));
+                 FormatText(texts::kItemDuplicate, {id(), context.tag, IsoDateText(date)}));
     }
 }
 
@@ -95,6 +96,46 @@ bool ReadGeneral(std::string_view gen, tProduct& product)
     return txmlStream::ReadInt(gen, "id", 0, product.ID, unused) &&
            txmlStream::ReadBool(gen, "einproz", 0, product.EinkaufProzent, unused) &&
            txmlStream::ReadBool(gen, "vervar", 0, product.VerkaufVariabel, unused);
+}
+
+// A day's date and entries in the layout WriteXml gives them, with readable values
+// and no product twice; false for anything else, which the caller reads by search.
+bool ReadWrittenDay(tElementCursor& cursor, tDay& day)
+{
+    std::string_view value;
+    if (!cursor.Value("d", value) || !ParseInteger(value, day.Date))
+        return false;
+    while (cursor.Open("i")) {
+        tDayEntry entry;
+        if (!cursor.Value("id", value) || !ParseInteger(value, entry.ProductID) || !cursor.Value("v", value) ||
+            !ParseReal(value, entry.Value) || !cursor.Close("i") || day.AddEntry(entry) < 0)
+            return false;
+    }
+    return true;
+}
+
+// The days section as WriteXml gives it, each day with entries and a date of its
+// own, into the empty `days`; false for anything else, as above.
+bool ReadWrittenDays(std::string_view text, tDays& days)
+{
+    const size_t start = text.find(txmlStream::StartTag("days", 0));
+    if (start == std::string_view::npos)
+        return false;
+    tElementCursor cursor(text.substr(start));
+    if (!cursor.Open("days"))
+        return false;
+    // Read into one reused day, whose entries grow once; each day keeps a copy of
+    // exactly its size.
+    tDay read;
+    while (!cursor.Close("days")) {
+        read.Clear();
+        if (!cursor.Open("day") || !ReadWrittenDay(cursor, read) || !cursor.Close("day") || read.Count() == 0)
+            return false;
+        auto day = std::make_unique<tDay>(read);
+        if (days.AddDay(day) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -304,35 +345,45 @@ void ReadXml(std::string_view text, tProducts& products, LoadReport* report)
 
 bool ReadXml(std::string_view content, tDay& day, LoadReport* report)
 {
+    tElementCursor cursor(content);
+    if (ReadWrittenDay(cursor, day) && cursor.AtEnd())
+        return true;
+    day.Clear();
     size_t next = 0;
     if (!txmlStream::ReadInt(content, "d", 0, day.Date, next))
         return false;
-    const std::string date = IsoDateText(day.Date);
+    const auto date = [&] { return IsoDateText(day.Date); };
     std::string_view element;
     size_t pos = 0;
     while (txmlStream::FindElement(content, "i", pos, element, next)) {
         pos = next;
-        auto entry = std::make_unique<tDayEntry>();
+        tDayEntry entry;
         size_t unused = 0;
-        if (!txmlStream::ReadInt(element, "id", 0, entry->ProductID, unused)) {
-            Note(report, &LoadReport::droppedEntries, FormatText(texts::kEntryNoProduct, {date}));
+        if (!txmlStream::ReadInt(element, "id", 0, entry.ProductID, unused)) {
+            Note(report, &LoadReport::droppedEntries, FormatText(texts::kEntryNoProduct, {date()}));
             continue;
         }
-        if (!txmlStream::ReadFloat(element, "v", 0, entry->Value, unused)) {
+        if (!txmlStream::ReadFloat(element, "v", 0, entry.Value, unused)) {
             Note(report, &LoadReport::droppedEntries,
-                 FormatText(texts::kEntryNoValue, {date, std::to_string(entry->ProductID)}));
+                 FormatText(texts::kEntryNoValue, {date(), std::to_string(entry.ProductID)}));
             continue;
         }
-        const int32_t productID = entry->ProductID;
         if (day.AddEntry(entry) < 0)
             Note(report, &LoadReport::droppedEntries,
-                 FormatText(texts::kEntryDuplicate, {date, std::to_string(productID)}));
+                 FormatText(texts::kEntryDuplicate, {date(), std::to_string(entry.ProductID)}));
     }
     return true;
 }
 
 void ReadXml(std::string_view text, tDays& days, LoadReport* report)
 {
+    // Nearly all of a project's bytes are its days, as this program wrote them: one
+    // pass over them, and the search below only for days laid out otherwise.
+    if (days.Count() == 0) {
+        if (ReadWrittenDays(text, days))
+            return;
+        days.Clear();
+    }
     std::string_view section;
     size_t next = 0;
     if (!txmlStream::FindElement(text, "days", 0, section, next)) {
@@ -352,13 +403,12 @@ void ReadXml(std::string_view text, tDays& days, LoadReport* report)
             Note(report, &LoadReport::droppedDays, std::string(texts::kDayNoDate));
             continue;
         }
-        const std::string date = IsoDateText(day->Date);
         if (day->Count() == 0) {
-            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayEmpty, {date}));
+            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayEmpty, {IsoDateText(day->Date)}));
             continue;
         }
         if (days.AddDay(day) < 0)
-            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayDuplicate, {date}));
+            Note(report, &LoadReport::droppedDays, FormatText(texts::kDayDuplicate, {IsoDateText(day->Date)}));
     }
 }
 

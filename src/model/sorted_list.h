@@ -26,47 +26,59 @@ inline size_t CheckedIndex(int index, size_t count)
     return static_cast<size_t>(index);
 }
 
-template <class T, class Key, class KeyOf>
-auto LowerBoundByKey(const std::vector<std::unique_ptr<T>>& items, Key key, KeyOf keyOf)
+// The lists hold their elements either by value or through a unique_ptr.
+template <class T>
+const T& Referent(const T& element)
+{
+    return element;
+}
+template <class T>
+const T& Referent(const std::unique_ptr<T>& element)
+{
+    return *element;
+}
+
+template <class E, class Key, class KeyOf>
+auto LowerBoundByKey(const std::vector<E>& items, Key key, KeyOf keyOf)
 {
     return std::lower_bound(items.begin(), items.end(), key,
-                            [&](const std::unique_ptr<T>& item, Key k) { return keyOf(*item) < k; });
+                            [&](const E& item, Key k) { return keyOf(Referent(item)) < k; });
 }
 
 // Index of the element with exactly this key, or -1.
-template <class T, class Key, class KeyOf>
-int SortedIndexOf(const std::vector<std::unique_ptr<T>>& items, Key key, KeyOf keyOf)
+template <class E, class Key, class KeyOf>
+int SortedIndexOf(const std::vector<E>& items, Key key, KeyOf keyOf)
 {
     const auto it = LowerBoundByKey(items, key, keyOf);
-    if (it == items.end() || keyOf(**it) != key)
+    if (it == items.end() || keyOf(Referent(*it)) != key)
         return -1;
     return static_cast<int>(it - items.begin());
 }
 
-// Takes `element` and returns its index, or -1 (element left with the caller)
+// Moves `element` in and returns its index, or -1 (element left with the caller)
 // when its key is present.
-template <class T, class KeyOf>
-int InsertSorted(std::vector<std::unique_ptr<T>>& items, std::unique_ptr<T>& element, KeyOf keyOf)
+template <class E, class KeyOf>
+int InsertSorted(std::vector<E>& items, E& element, KeyOf keyOf)
 {
-    const auto key = keyOf(*element);
+    const auto key = keyOf(Referent(element));
     // Appending in key order is the common case (reading a saved file).
-    if (items.empty() || keyOf(*items.back()) < key) {
+    if (items.empty() || keyOf(Referent(items.back())) < key) {
         items.push_back(std::move(element));
         return static_cast<int>(items.size() - 1);
     }
     const auto it = LowerBoundByKey(items, key, keyOf);
-    if (keyOf(**it) == key)
+    if (keyOf(Referent(*it)) == key)
         return -1;
     const auto index = it - items.begin();
     items.insert(it, std::move(element));
     return static_cast<int>(index);
 }
 
-template <class T, class KeyOf>
-void SortByKey(std::vector<std::unique_ptr<T>>& items, KeyOf keyOf)
+template <class E, class KeyOf>
+void SortByKey(std::vector<E>& items, KeyOf keyOf)
 {
     std::stable_sort(items.begin(), items.end(),
-                     [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return keyOf(*a) < keyOf(*b); });
+                     [&](const E& a, const E& b) { return keyOf(Referent(a)) < keyOf(Referent(b)); });
 }
 
 } // namespace kontaro::model

@@ -1,6 +1,7 @@
 #include "model/xml_stream.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\" ?>";
 constexpr size_t kFlushSize = 1 << 16;
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -32,10 +36,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 std::string_view Trim(std::string_view text)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && IsXmlBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    while (!text.empty() && IsXmlBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -48,6 +51,66 @@ int HexDigit(char c)
     if (l >= 'a' && l <= 'f')
         return l - 'a' + 10;
     return -1;
+}
+
+// "<tag>" or "</tag>"; the file's tags fit the buffer, so reading allocates nothing.
+class TagText {
+public:
+    TagText(std::string_view tag, bool closing)
+    {
+        const size_t size = tag.size() + (closing ? 3 : 2);
+        char* out = buffer_;
+        if (size > sizeof buffer_) {
+            long_.resize(size);
+            out = long_.data();
+        }
+        text_ = std::string_view(out, size);
+        *out++ = '<';
+        if (closing)
+            *out++ = '/';
+        std::memcpy(out, tag.data(), tag.size());
+        out[tag.size()] = '>';
+    }
+    TagText(const TagText&) = delete;
+    TagText& operator=(const TagText&) = delete;
+    std::string_view Text() const { return text_; }
+
+private:
+    char buffer_[32];
+    std::string long_;
+    std::string_view text_;
+};
+
+// Searches up to this many bytes stay in a plain loop, which most end within;
+// memmem's setup pays off only over longer stretches such as a section's end tag.
+constexpr size_t kShortSearch = 64;
+
+// The first `pattern` (a tag, starting with '<') in `text` from `from` on, or npos.
+size_t Find(std::string_view text, std::string_view pattern, size_t from)
+{
+    const size_t length = pattern.size();
+    if (from > text.size() || text.size() - from < length)
+        return std::string_view::npos;
+    const char* const begin = text.data();
+    const char* const lastStart = begin + (text.size() - length);
+    const char* at = begin + from;
+    const char* const shortEnd =
+        lastStart - at > static_cast<std::ptrdiff_t>(kShortSearch) ? at + kShortSearch : lastStart;
+    // The tag's last character first: "</" or "<" alone starts every tag around.
+    const size_t last = length - 2;
+    for (; at <= shortEnd; ++at) {
+        if (at[0] != pattern[0] || at[last] != pattern[last])
+            continue;
+        size_t i = 1;
+        while (i < length && at[i] == pattern[i])
+            ++i;
+        if (i == length)
+            return static_cast<size_t>(at - begin);
+    }
+    if (at > lastStart)
+        return std::string_view::npos;
+    const void* found = ::memmem(at, static_cast<size_t>(begin + text.size() - at), pattern.data(), length);
+    return found == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(found) - begin);
 }
 
 } // namespace
@@ -182,15 +245,28 @@ bool ParseReal(std::string_view text, double& value)
         ++pos;
     const size_t numberStart = text[0] == '+' ? 1 : 0;
     size_t mantissaDigits = 0;
-    while (pos < text.size() && IsDigit(text[pos]))
+    size_t fractionDigits = 0;
+    uint64_t mantissa = 0;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(text[pos] - '0');
         ++pos, ++mantissaDigits;
+    }
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
-        while (pos < text.size() && IsDigit(text[pos]))
-            ++pos, ++mantissaDigits;
+        while (pos < text.size() && IsDigit(text[pos])) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[pos] - '0');
+            ++pos, ++mantissaDigits, ++fractionDigits;
+        }
     }
     if (mantissaDigits == 0)
         return false;
+    // Up to 15 digits and no exponent, the digits and the power of ten are exact
+    // doubles, so one division rounds as the full conversion does (and is faster).
+    if (pos == text.size() && mantissaDigits <= 15 && FLT_EVAL_METHOD == 0) {
+        const double parsed = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        value = text[0] == '-' ? -parsed : parsed;
+        return true;
+    }
     bool negativeExponent = false;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         ++pos;
@@ -361,27 +437,19 @@ bool txmlStream::FindElement(std::string_view text, std::string_view tag, size_t
 {
     content = {};
     next = start;
-    std::string opening;
-    opening.reserve(tag.size() + 2);
-    opening += '<';
-    opening += tag;
-    opening += '>';
-    std::string closing;
-    closing.reserve(tag.size() + 3);
-    closing += "</";
-    closing += tag;
-    closing += '>';
     if (start > text.size())
         return false;
-    const size_t openAt = text.find(opening, start);
+    const TagText opening(tag, false);
+    const size_t openAt = Find(text, opening.Text(), start);
     if (openAt == std::string_view::npos)
         return false;
-    const size_t contentStart = openAt + opening.size();
-    const size_t closeAt = text.find(closing, contentStart);
+    const size_t contentStart = openAt + opening.Text().size();
+    const TagText closing(tag, true);
+    const size_t closeAt = Find(text, closing.Text(), contentStart);
     if (closeAt == std::string_view::npos)
         return false;
     content = Trim(text.substr(contentStart, closeAt - contentStart));
-    next = closeAt + closing.size();
+    next = closeAt + closing.Text().size();
     return true;
 }
 
@@ -416,6 +484,18 @@ bool txmlStream::ReadBool(std::string_view text, std::string_view tag, size_t st
     if (!FindElement(text, tag, start, content, next))
         return false;
     return ParseBoolean(content, value);
+}
+
+bool tElementCursor::Value(std::string_view tag, std::string_view& content)
+{
+    if (!Open(tag))
+        return false;
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != '<')
+        ++end;
+    content = Trim(text_.substr(pos_, end - pos_));
+    pos_ = end;
+    return Close(tag);
 }
 
 } // namespace kontaro::model

@@ -29,6 +29,9 @@ bool ParseReal(std::string_view text, double& value);
 // unchanged) otherwise.
 bool ParseBoolean(std::string_view text, bool& value);
 
+// The bytes trimmed from an element's content: every byte up to 32.
+inline bool IsXmlBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
 class txmlStream {
 public:
     // Writes go to `sink` (not owned), buffered; nullptr for a reading-only stream.
@@ -76,6 +79,54 @@ private:
     OutputSink* sink_;
     std::string buffer_;
     bool ok_ = true;
+};
+
+// Reads elements laid out as txmlStream writes them, front to back: tags in
+// sequence with only blanks between and values without '<'. Any other layout makes
+// a step fail, and the caller then reads the text with FindElement instead.
+class tElementCursor {
+public:
+    explicit tElementCursor(std::string_view text) : text_(text) {}
+    // Only blanks are left.
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return pos_ == text_.size();
+    }
+    // "<tag>" (or "</tag>") comes next after blanks, and is passed.
+    bool Open(std::string_view tag) { return Tag(tag, false); }
+    bool Close(std::string_view tag) { return Tag(tag, true); }
+    // "<tag>", a value, "</tag>"; the value trimmed as FindElement gives it.
+    bool Value(std::string_view tag, std::string_view& content);
+
+private:
+    // Inline, as the tags are a few bytes each: compared in place, without a call.
+    void SkipBlanks()
+    {
+        while (pos_ < text_.size() && IsXmlBlank(text_[pos_]))
+            ++pos_;
+    }
+    bool Tag(std::string_view tag, bool closing)
+    {
+        SkipBlanks();
+        const size_t length = tag.size() + (closing ? 3 : 2);
+        if (text_.size() - pos_ < length)
+            return false;
+        const char* at = text_.data() + pos_;
+        if (*at++ != '<' || (closing && *at++ != '/'))
+            return false;
+        for (const char c : tag) {
+            if (*at++ != c)
+                return false;
+        }
+        if (*at != '>')
+            return false;
+        pos_ += length;
+        return true;
+    }
+
+    std::string_view text_;
+    size_t pos_ = 0;
 };
 
 } // namespace kontaro::model

@@ -71,6 +71,7 @@ TEST(Day, EntriesSortByProductAndRefuseASecondEntryOfAProduct)
     for (const auto& [id, index] : std::vector<std::pair<int32_t, int>>{{12, 0}, {4, 0}, {9, 1}}) {
         auto e = std::make_unique<tDayEntry>(tDayEntry{id, 1.0});
         EXPECT_EQ(day.AddEntry(e), index);
+        EXPECT_EQ(e, nullptr);
     }
     auto second = std::make_unique<tDayEntry>(tDayEntry{9, 2.0});
     EXPECT_EQ(day.AddEntry(second), -1);

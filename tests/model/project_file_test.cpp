@@ -3,6 +3,7 @@
 #include "support/project_builder.h"
 #include "support/temp_dir.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -308,6 +309,10 @@ TEST(ProjectFile, LoadingAMissingFileOrAFolderFails)
     EXPECT_EQ(result.message, "Konnte die Datei \"" + missing + "\" nicht laden!");
     EXPECT_EQ(project.Groups.Count(), 0); // cleared all the same
     EXPECT_EQ(LoadProjectFile(dir.Path().string(), project).status, LoadStatus::CannotRead);
+    // An empty file, which cannot be mapped, is read: no project in it.
+    const std::string empty = dir.File("leer.kdt");
+    std::fclose(std::fopen(empty.c_str(), "wb"));
+    EXPECT_EQ(LoadProjectFile(empty, project).status, LoadStatus::NoGroups);
 }
 
 } // namespace

@@ -202,6 +202,18 @@ INSTANTIATE_TEST_SUITE_P(
              "groups 1=G; products 1(N); days 3:[1=2,77=1.5]",
              {},
              false},
+        // Days as written are read in one pass, others by search: the same result.
+        Case{"days_laid_out_otherwise",
+             File(Group("1"), kOneProduct,
+                  Day("4", "<note>x</note>" + Entry("2", "1") + " Text " + Entry("1", " 3 ")) +
+                      Day("5", Entry("1", "2") + Entry("3", "1") + "<i><v>7</v><id>2</id></i>") +
+                      "<day>\r\n\t<d> 6 </d>\r\n\t<i>\t<id>1</id> <v>9</v>\r\n</i>\r\n</day>" +
+                      Day("7", Entry("1", "1") + "<i><id>4</id><v>2</v>") +
+                      Day("8", Entry("1", "1") + Entry("1", "2"))),
+             LoadStatus::Ok,
+             "groups 1=G; products 1(N); days 4:[1=3,2=1] 5:[1=2,2=7,3=1] 6:[1=9] 7:[1=1] 8:[1=1]",
+             {0, 0, 0, 0, 1},
+             false},
         Case{"blanks_around_texts",
              File(Group("1", "  Backwaren \t"), Product(Gen(" 1 "), List("ver", " 2 "), List("nam", "\r\n  Kaffee  ")),
                   ""),

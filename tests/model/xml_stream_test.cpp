@@ -1,12 +1,14 @@
 #include "model/xml_stream.h"
 #include "support/process_locale.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace kontaro::model {
 namespace {
@@ -133,6 +135,27 @@ TEST(XmlStreamRead, FindElementMatchesWholeTagsOnly)
     EXPECT_EQ(content, "<i>x");
 }
 
+// Tags close by are found in a plain loop, far ones by a second search: both must
+// find the first whole tag, past look-alikes, at every distance.
+TEST(XmlStreamRead, FindElementFindsTagsNearAndFar)
+{
+    const std::string decoys = "<ix></id><i </i</i\r\n<id>";
+    for (const size_t gap : std::initializer_list<size_t>{0, 1, 40, 63, 64, 65, 66, 200, 5000}) {
+        std::string padding;
+        while (padding.size() < gap)
+            padding += decoys.substr(0, std::min(decoys.size(), gap - padding.size()));
+        const std::string text = padding + "<i>" + padding + "x</i>" + padding;
+        std::string_view content;
+        size_t next = 0;
+        ASSERT_TRUE(txmlStream::FindElement(text, "i", 0, content, next)) << gap;
+        EXPECT_EQ(content, padding + "x") << gap;
+        EXPECT_EQ(next, 2 * gap + 8) << gap;
+        EXPECT_FALSE(txmlStream::FindElement(text, "i", next, content, next)) << gap;
+        // Cut inside the end tag: nothing is found, however far.
+        EXPECT_FALSE(txmlStream::FindElement(text.substr(0, 2 * gap + 7), "i", 0, content, next)) << gap;
+    }
+}
+
 TEST(XmlStreamRead, Integers)
 {
     const struct {
@@ -189,6 +212,29 @@ TEST(XmlStreamRead, Reals)
         const std::string text = std::string("<v>") + c.content + "</v>";
         EXPECT_EQ(txmlStream::ReadFloat(text, "v", 0, value, next), c.ok) << c.content;
         EXPECT_EQ(value, c.value) << c.content;
+    }
+}
+
+// Short plain decimals take a quicker way than the full conversion: bit for bit the
+// same value, on both sides of the digit count where the ways part.
+TEST(XmlStreamRead, ShortDecimalsReadAsTheFullConversionReadsThem)
+{
+    std::mt19937_64 random(20261211);
+    for (int n = 0; n < 200000; ++n) {
+        const auto digits = static_cast<size_t>(1 + random() % 17);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const size_t point = random() % (digits + 1);
+        for (size_t i = 0; i < digits; ++i) {
+            if (i == point && i > 0)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        double value = 7.0;
+        ASSERT_TRUE(ParseReal(text, value)) << text;
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+        ASSERT_EQ(value, expected) << text;
     }
 }
 
