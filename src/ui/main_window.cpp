@@ -47,7 +47,8 @@ constexpr int kListedDrops = 15;
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(const QStringList& arguments, std::unique_ptr<ProjectReading> reading, QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("KontarosMain"));
     setWindowTitle(texts::AppTitle());
@@ -72,7 +73,10 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWin
     // A file that cannot be opened gets Load's warning rather than a silent empty window.
     if (!arguments.isEmpty()) {
         SetFileName(QFileInfo(arguments.constFirst()).absoluteFilePath());
-        LoadFileName();
+        // The reading guessed the file before the toolkit took its options.
+        if (reading && reading->Path() != fileName_)
+            reading.reset();
+        LoadFileName(true, std::move(reading));
     }
 }
 
@@ -358,11 +362,12 @@ void MainWindow::OpenProjectFile(const QString& path)
     LoadFileName();
 }
 
-void MainWindow::LoadFileName(bool remember)
+void MainWindow::LoadFileName(bool remember, std::unique_ptr<ProjectReading> reading)
 {
     NewProject(false);
 
-    const model::LoadResult result = model::LoadProjectFile(fileName_.toStdString(), project_);
+    const model::LoadResult result =
+        reading ? reading->TakeInto(project_) : model::LoadProjectFile(fileName_.toStdString(), project_);
     if (result.status != model::LoadStatus::Ok) {
         // What the refused file held must not reach the window, and the next Save
         // must ask for a name instead of replacing the refused file. The day view

@@ -11,6 +11,7 @@
 // with Ctrl+1 to Ctrl+5 in the order the pages had before "Diagramm" came, which
 // has Ctrl+6.
 #include "model/project_file.h"
+#include "ui/project_reading.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -39,8 +40,9 @@ public:
 
     // `arguments` are the command-line arguments without the program name; a first
     // argument is loaded as Load does before the window is shown, with Load's warning
-    // when it cannot be.
-    explicit MainWindow(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    // when it cannot be. `reading` is that file's read started earlier, if any.
+    explicit MainWindow(const QStringList& arguments = {}, std::unique_ptr<ProjectReading> reading = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     model::tGroups& Groups() { return project_.Groups; }
@@ -90,8 +92,9 @@ private:
     // The first project of the run opens on the page the last run ended on.
     void ShowStartPage();
     // Loads FileName without questions (OpenProject once the file is chosen).
-    // `remember`: the file joins the recent projects.
-    void LoadFileName(bool remember = true);
+    // `remember`: the file joins the recent projects. `reading`: the file's read, when
+    // it was started before the window existed.
+    void LoadFileName(bool remember = true, std::unique_ptr<ProjectReading> reading = {});
     // Empties the project, giving up an open cell edit, shows today's empty day and
     // the summary pages' empty grids.
     void ResetProject();

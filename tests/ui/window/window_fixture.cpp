@@ -46,9 +46,9 @@ WindowTest::~WindowTest()
     qunsetenv("XDG_DATA_HOME");
 }
 
-void WindowTest::Start(const QStringList& arguments)
+void WindowTest::Start(const QStringList& arguments, std::unique_ptr<ui::ProjectReading> reading)
 {
-    window_ = std::make_unique<ui::MainWindow>(arguments);
+    window_ = std::make_unique<ui::MainWindow>(arguments, std::move(reading));
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
