@@ -13,7 +13,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -49,15 +48,20 @@ protected:
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             std::fprintf(stderr, "painted %.1f ms\n", Elapsed());
-            // Runs once the paint's sync has flushed the frame to the display.
-            QTimer::singleShot(0, qApp, [this] {
-                std::printf("%dx%d %.3f\n", window_.width(), window_.height(), Elapsed());
-                std::fflush(stdout);
-                // quit() would close the window, which asks about saving.
-                QApplication::exit(0);
-            });
+            // Handled once the paint's sync has flushed the frame to the display, and
+            // before any other event posted meanwhile (such as the window's own work
+            // after its first frame).
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    void customEvent(QEvent*) override
+    {
+        std::printf("%dx%d %.3f\n", window_.width(), window_.height(), Elapsed());
+        std::fflush(stdout);
+        // quit() would close the window, which asks about saving.
+        QApplication::exit(0);
     }
 
 private:

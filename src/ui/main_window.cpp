@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace kontaro::ui {
 
@@ -108,9 +109,8 @@ void MainWindow::CreatePages()
     groupView_ = new GroupViewPage(project_, fileName, myPages_);
     groupView_->setObjectName(QStringLiteral("tabYearView"));
     myPages_->addTab(groupView_, texts::PageGroupView());
-    chartView_ = new ChartPage(project_, myPages_);
-    chartView_->setObjectName(QStringLiteral("tabChartView"));
-    myPages_->addTab(chartView_, chart_texts::PageChart());
+    // Holds the chart page's place until FinishBuilding makes it.
+    myPages_->addTab(new QWidget(myPages_), chart_texts::PageChart());
 
     auto* tabProducts = new QWidget(myPages_);
     tabProducts->setObjectName(QStringLiteral("tabProducts"));
@@ -122,7 +122,7 @@ void MainWindow::CreatePages()
     // A child of the window, connected to the pages' export buttons.
     new ExportCommands(*this, project_, fileName, *dayView_, *sumView_, *groupView_, cataloguePages_->Products());
 
-    InstallPrintCommands(*this, *dayView_, *sumView_, *groupView_);
+    printCommands_ = &InstallPrintCommands(*this, *dayView_, *sumView_, *groupView_);
     myPages_->SetChangingHandler([this](int leaving, int entering) { return MyPagesChanging(leaving, entering); });
 }
 
@@ -239,11 +239,36 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!centred_) {
         centred_ = true;
         OfferRecoveryCopies();
+        if (QWindow* shown = windowHandle(); shown && !buildingFinished_)
+            shown->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
     // A project loaded at start-up was shown before the grid could take the focus.
     if (projectOpen_ && myPages_->currentIndex() == int(Page::DayView))
         dayView_->gDayView().setFocus();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Queued behind the exposure, which paints the first frame and hands it on.
+        QTimer::singleShot(0, this, &MainWindow::FinishBuilding);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FinishBuilding()
+{
+    if (buildingFinished_)
+        return;
+    // The page starts reset, as ResetProject leaves it.
+    chartView_ = new ChartPage(project_, myPages_);
+    chartView_->setObjectName(QStringLiteral("tabChartView"));
+    myPages_->ReplacePage(int(Page::Chart), chartView_);
+    printCommands_->MakeDialogs();
+    buildingFinished_ = true;
+    emit Built();
 }
 
 void MainWindow::OfferRecoveryCopies()
@@ -310,7 +335,8 @@ void MainWindow::ResetProject()
     sumView_->ProjectReset();
     groupView_->ProjectReset();
     recovery_->Discard();
-    chartView_->ProjectReset();
+    if (chartView_)
+        chartView_->ProjectReset();
 }
 
 void MainWindow::NewProject(bool fromUser)
@@ -336,6 +362,8 @@ void MainWindow::ShowStartPage()
         if (saved >= 0 && saved < kPageCount)
             page = saved;
     }
+    if (page == int(Page::Chart))
+        FinishBuilding();
     myPages_->SetActivePage(page);
 }
 
@@ -436,6 +464,12 @@ bool MainWindow::SaveProjectAs()
     return SaveProject();
 }
 
+ChartPage& MainWindow::ChartView()
+{
+    FinishBuilding();
+    return *chartView_;
+}
+
 void MainWindow::ExitProgram() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -461,8 +495,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool MainWindow::MyPagesChanging(int leaving, int)
+bool MainWindow::MyPagesChanging(int leaving, int entering)
 {
+    if (entering == int(Page::Chart))
+        FinishBuilding();
     DayView& day = *dayView_;
     if (leaving == int(Page::DayView)) {
         day.CalDayClick();

@@ -29,6 +29,7 @@ class ChartPage;
 class DayView;
 class GroupViewPage;
 class PageControl;
+class PrintCommands;
 class RecoveryCopy;
 class SumViewPage;
 
@@ -52,7 +53,7 @@ public:
     // The summary pages, for the print and export commands.
     SumViewPage& SumView() { return *sumView_; }
     GroupViewPage& GroupView() { return *groupView_; }
-    ChartPage& ChartView() { return *chartView_; }
+    ChartPage& ChartView();
 
     bool ProjectOpen() const { return projectOpen_; }
     const QString& FileName() const { return fileName_; }
@@ -80,9 +81,21 @@ public:
     // Runs before the user changes the page; always allows it.
     bool MyPagesChanging(int leaving, int entering);
 
+    // Makes what the first frame does not show (the chart page, the print settings
+    // dialogs); runs once right after the window's first frame, so that the frame
+    // need not wait. What needs one of these parts earlier calls it first.
+    void FinishBuilding();
+    bool BuildingFinished() const { return buildingFinished_; }
+
+signals:
+    // FinishBuilding is done.
+    void Built();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Watches the window's first exposure, after which FinishBuilding runs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreatePages();
@@ -108,6 +121,7 @@ private:
     bool centred_ = false;
     bool geometryRestored_ = false;
     bool startPageShown_ = false;
+    bool buildingFinished_ = false;
 
     PageControl* myPages_ = nullptr;
     DayView* dayView_ = nullptr;
@@ -116,6 +130,7 @@ private:
     ChartPage* chartView_ = nullptr;
     std::unique_ptr<CataloguePages> cataloguePages_;
     RecoveryCopy* recovery_ = nullptr;
+    PrintCommands* printCommands_ = nullptr;
 
     QAction* saveTool_ = nullptr;
     QAction* saveItem_ = nullptr;

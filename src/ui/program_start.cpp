@@ -19,12 +19,14 @@ int RunProgram(int argc, char* argv[], const std::function<void(MainWindow&)>& m
     QApplication app(argc, argv);
     QApplication::setApplicationName(texts::AppTitle());
     QApplication::setDesktopFileName(DesktopFileName());
-    QApplication::setWindowIcon(AppIcon());
     InstallQtTranslations(app);
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     MainWindow window(arguments, std::move(reading));
+    // Reading the icon's files (and the image plugins) need not delay the first
+    // frame; the desktop takes the icon a moment later.
+    QObject::connect(&window, &MainWindow::Built, &app, [] { QApplication::setWindowIcon(AppIcon()); });
     if (made)
         made(window);
     window.show();

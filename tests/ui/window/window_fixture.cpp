@@ -51,6 +51,9 @@ void WindowTest::Start(const QStringList& arguments, std::unique_ptr<ui::Project
     window_ = std::make_unique<ui::MainWindow>(arguments, std::move(reading));
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    for (int wait = 0; wait < 500 && !window_->BuildingFinished(); ++wait)
+        QTest::qWait(10);
+    ASSERT_TRUE(window_->BuildingFinished());
 }
 
 void WindowTest::StartWithCatalogue()
