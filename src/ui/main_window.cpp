@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <utility>
+
 namespace kontaro::ui {
 
 namespace {
@@ -77,7 +79,12 @@ MainWindow::MainWindow(const QStringList& arguments, std::unique_ptr<ProjectRead
         // The reading guessed the file before the toolkit took its options.
         if (reading && reading->Path() != fileName_)
             reading.reset();
-        LoadFileName(true, std::move(reading));
+        // The file joins the recent projects after the first frame: the settings file
+        // is written through to the disk, which the frame need not wait for.
+        startFile_ = fileName_;
+        LoadFileName(false, std::move(reading));
+        if (fileName_.isEmpty())
+            startFile_.clear();
     }
 }
 
@@ -267,6 +274,8 @@ void MainWindow::FinishBuilding()
     chartView_->setObjectName(QStringLiteral("tabChartView"));
     myPages_->ReplacePage(int(Page::Chart), chartView_);
     printCommands_->MakeDialogs();
+    if (!startFile_.isEmpty())
+        AddRecentFile(std::exchange(startFile_, QString()));
     buildingFinished_ = true;
     emit Built();
 }

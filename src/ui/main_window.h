@@ -82,8 +82,9 @@ public:
     bool MyPagesChanging(int leaving, int entering);
 
     // Makes what the first frame does not show (the chart page, the print settings
-    // dialogs); runs once right after the window's first frame, so that the frame
-    // need not wait. What needs one of these parts earlier calls it first.
+    // dialogs) and adds the command line's file to the recent projects; runs once
+    // right after the window's first frame, so that the frame need not wait. What
+    // needs one of these parts earlier calls it first.
     void FinishBuilding();
     bool BuildingFinished() const { return buildingFinished_; }
 
@@ -122,6 +123,8 @@ private:
     bool geometryRestored_ = false;
     bool startPageShown_ = false;
     bool buildingFinished_ = false;
+    // The command line's file, loaded, until FinishBuilding adds it to the recent projects.
+    QString startFile_;
 
     PageControl* myPages_ = nullptr;
     DayView* dayView_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/chart_page.h"
 #include "ui/date_controls.h"
 #include "ui/page_control.h"
+#include "ui/recent_files.h"
 #include "ui/window/window_fixture.h"
 
 #include <QAbstractBarSeries>
@@ -252,6 +253,26 @@ TEST_F(ChartPageMakingTest, MadeAfterTheFirstFrameOrWhenFirstNeeded)
     }
     Start();
     EXPECT_NE(qobject_cast<ui::ChartPage*>(Pages().widget(3)), nullptr);
+}
+
+// A start with a file on the page the last run ended on, the chart page: the page is
+// made before it is shown, and the file joins the recent projects once.
+TEST_F(ChartPageMakingTest, StartOnTheChartPageWithAFile)
+{
+    Start();
+    Main().NewProject();
+    Main().ShowPage(ui::MainWindow::Page::Chart);
+    Main().close();
+
+    const QString file = WriteProject(ChartProject(), "diagramm.kdt");
+    {
+        ui::MainWindow hidden({file});
+        EXPECT_EQ(hidden.findChild<ui::PageControl*>(QStringLiteral("MyPages"))->currentWidget(), &hidden.ChartView());
+        EXPECT_EQ(ui::RecentFiles(), QStringList{file});
+    }
+    Start({file});
+    EXPECT_EQ(Pages().currentWidget(), &Main().ChartView());
+    EXPECT_EQ(ui::RecentFiles(), QStringList{file});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/day_view.h"
 #include "ui/project_reading.h"
 #include "ui/recent_files.h"
+#include "ui/user_settings.h"
 #include "ui/window/window_fixture.h"
 
 #include <QFileInfo>
@@ -42,7 +43,7 @@ protected:
 
     Outcome StartAndLook(const QString& path, std::unique_ptr<ui::ProjectReading> reading)
     {
-        QSettings().clear();
+        ui::UserSettings()->clear();
         prompts.warnings.clear();
         Start({path}, std::move(reading));
         Outcome seen{prompts.warnings,        Main().FileName(),     Main().windowTitle(), Main().ProjectOpen(),
