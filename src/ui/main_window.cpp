@@ -29,6 +29,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
+
+#include <utility>
 
 namespace kontaro::ui {
 
@@ -47,7 +50,8 @@ constexpr int kListedDrops = 15;
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(const QStringList& arguments, std::unique_ptr<ProjectReading> reading, QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("KontarosMain"));
     setWindowTitle(texts::AppTitle());
@@ -72,7 +76,15 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWin
     // A file that cannot be opened gets Load's warning rather than a silent empty window.
     if (!arguments.isEmpty()) {
         SetFileName(QFileInfo(arguments.constFirst()).absoluteFilePath());
-        LoadFileName();
+        // The reading guessed the file before the toolkit took its options.
+        if (reading && reading->Path() != fileName_)
+            reading.reset();
+        // The file joins the recent projects after the first frame: the settings file
+        // is written through to the disk, which the frame need not wait for.
+        startFile_ = fileName_;
+        LoadFileName(false, std::move(reading));
+        if (fileName_.isEmpty())
+            startFile_.clear();
     }
 }
 
@@ -104,9 +116,8 @@ void MainWindow::CreatePages()
     groupView_ = new GroupViewPage(project_, fileName, myPages_);
     groupView_->setObjectName(QStringLiteral("tabYearView"));
     myPages_->addTab(groupView_, texts::PageGroupView());
-    chartView_ = new ChartPage(project_, myPages_);
-    chartView_->setObjectName(QStringLiteral("tabChartView"));
-    myPages_->addTab(chartView_, chart_texts::PageChart());
+    // Holds the chart page's place until FinishBuilding makes it.
+    myPages_->addTab(new QWidget(myPages_), chart_texts::PageChart());
 
     auto* tabProducts = new QWidget(myPages_);
     tabProducts->setObjectName(QStringLiteral("tabProducts"));
@@ -118,7 +129,7 @@ void MainWindow::CreatePages()
     // A child of the window, connected to the pages' export buttons.
     new ExportCommands(*this, project_, fileName, *dayView_, *sumView_, *groupView_, cataloguePages_->Products());
 
-    InstallPrintCommands(*this, *dayView_, *sumView_, *groupView_);
+    printCommands_ = &InstallPrintCommands(*this, *dayView_, *sumView_, *groupView_);
     myPages_->SetChangingHandler([this](int leaving, int entering) { return MyPagesChanging(leaving, entering); });
 }
 
@@ -235,11 +246,38 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!centred_) {
         centred_ = true;
         OfferRecoveryCopies();
+        if (QWindow* shown = windowHandle(); shown && !buildingFinished_)
+            shown->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
     // A project loaded at start-up was shown before the grid could take the focus.
     if (projectOpen_ && myPages_->currentIndex() == int(Page::DayView))
         dayView_->gDayView().setFocus();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Queued behind the exposure, which paints the first frame and hands it on.
+        QTimer::singleShot(0, this, &MainWindow::FinishBuilding);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FinishBuilding()
+{
+    if (buildingFinished_)
+        return;
+    // The page starts reset, as ResetProject leaves it.
+    chartView_ = new ChartPage(project_, myPages_);
+    chartView_->setObjectName(QStringLiteral("tabChartView"));
+    myPages_->ReplacePage(int(Page::Chart), chartView_);
+    printCommands_->MakeDialogs();
+    if (!startFile_.isEmpty())
+        AddRecentFile(std::exchange(startFile_, QString()));
+    buildingFinished_ = true;
+    emit Built();
 }
 
 void MainWindow::OfferRecoveryCopies()
@@ -306,7 +344,8 @@ void MainWindow::ResetProject()
     sumView_->ProjectReset();
     groupView_->ProjectReset();
     recovery_->Discard();
-    chartView_->ProjectReset();
+    if (chartView_)
+        chartView_->ProjectReset();
 }
 
 void MainWindow::NewProject(bool fromUser)
@@ -332,6 +371,8 @@ void MainWindow::ShowStartPage()
         if (saved >= 0 && saved < kPageCount)
             page = saved;
     }
+    if (page == int(Page::Chart))
+        FinishBuilding();
     myPages_->SetActivePage(page);
 }
 
@@ -358,11 +399,12 @@ void MainWindow::OpenProjectFile(const QString& path)
     LoadFileName();
 }
 
-void MainWindow::LoadFileName(bool remember)
+void MainWindow::LoadFileName(bool remember, std::unique_ptr<ProjectReading> reading)
 {
     NewProject(false);
 
-    const model::LoadResult result = model::LoadProjectFile(fileName_.toStdString(), project_);
+    const model::LoadResult result =
+        reading ? reading->TakeInto(project_) : model::LoadProjectFile(fileName_.toStdString(), project_);
     if (result.status != model::LoadStatus::Ok) {
         // What the refused file held must not reach the window, and the next Save
         // must ask for a name instead of replacing the refused file. The day view
@@ -431,6 +473,12 @@ bool MainWindow::SaveProjectAs()
     return SaveProject();
 }
 
+ChartPage& MainWindow::ChartView()
+{
+    FinishBuilding();
+    return *chartView_;
+}
+
 void MainWindow::ExitProgram() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -456,8 +504,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool MainWindow::MyPagesChanging(int leaving, int)
+bool MainWindow::MyPagesChanging(int leaving, int entering)
 {
+    if (entering == int(Page::Chart))
+        FinishBuilding();
     DayView& day = *dayView_;
     if (leaving == int(Page::DayView)) {
         day.CalDayClick();

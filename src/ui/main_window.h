@@ -11,6 +11,7 @@
 // with Ctrl+1 to Ctrl+5 in the order the pages had before "Diagramm" came, which
 // has Ctrl+6.
 #include "model/project_file.h"
+#include "ui/project_reading.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -28,6 +29,7 @@ class ChartPage;
 class DayView;
 class GroupViewPage;
 class PageControl;
+class PrintCommands;
 class RecoveryCopy;
 class SumViewPage;
 
@@ -39,8 +41,9 @@ public:
 
     // `arguments` are the command-line arguments without the program name; a first
     // argument is loaded as Load does before the window is shown, with Load's warning
-    // when it cannot be.
-    explicit MainWindow(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    // when it cannot be. `reading` is that file's read started earlier, if any.
+    explicit MainWindow(const QStringList& arguments = {}, std::unique_ptr<ProjectReading> reading = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     model::tGroups& Groups() { return project_.Groups; }
@@ -50,7 +53,7 @@ public:
     // The summary pages, for the print and export commands.
     SumViewPage& SumView() { return *sumView_; }
     GroupViewPage& GroupView() { return *groupView_; }
-    ChartPage& ChartView() { return *chartView_; }
+    ChartPage& ChartView();
 
     bool ProjectOpen() const { return projectOpen_; }
     const QString& FileName() const { return fileName_; }
@@ -78,9 +81,22 @@ public:
     // Runs before the user changes the page; always allows it.
     bool MyPagesChanging(int leaving, int entering);
 
+    // Makes what the first frame does not show (the chart page, the print settings
+    // dialogs) and adds the command line's file to the recent projects; runs once
+    // right after the window's first frame, so that the frame need not wait. What
+    // needs one of these parts earlier calls it first.
+    void FinishBuilding();
+    bool BuildingFinished() const { return buildingFinished_; }
+
+signals:
+    // FinishBuilding is done.
+    void Built();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Watches the window's first exposure, after which FinishBuilding runs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreatePages();
@@ -90,8 +106,9 @@ private:
     // The first project of the run opens on the page the last run ended on.
     void ShowStartPage();
     // Loads FileName without questions (OpenProject once the file is chosen).
-    // `remember`: the file joins the recent projects.
-    void LoadFileName(bool remember = true);
+    // `remember`: the file joins the recent projects. `reading`: the file's read, when
+    // it was started before the window existed.
+    void LoadFileName(bool remember = true, std::unique_ptr<ProjectReading> reading = {});
     // Empties the project, giving up an open cell edit, shows today's empty day and
     // the summary pages' empty grids.
     void ResetProject();
@@ -105,6 +122,9 @@ private:
     bool centred_ = false;
     bool geometryRestored_ = false;
     bool startPageShown_ = false;
+    bool buildingFinished_ = false;
+    // The command line's file, loaded, until FinishBuilding adds it to the recent projects.
+    QString startFile_;
 
     PageControl* myPages_ = nullptr;
     DayView* dayView_ = nullptr;
@@ -113,6 +133,7 @@ private:
     ChartPage* chartView_ = nullptr;
     std::unique_ptr<CataloguePages> cataloguePages_;
     RecoveryCopy* recovery_ = nullptr;
+    PrintCommands* printCommands_ = nullptr;
 
     QAction* saveTool_ = nullptr;
     QAction* saveItem_ = nullptr;

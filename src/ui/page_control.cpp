@@ -1,5 +1,8 @@
 #include "ui/page_control.h"
 
+#include <memory>
+#include <utility>
+
 namespace kontaro::ui {
 
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent)
@@ -23,6 +26,21 @@ void PageControl::SetPagesVisible(bool visible)
     // Without a project the client area stays empty, not just the tab row.
     setVisible(visible);
     programmatic_ = false;
+    shown_ = currentIndex();
+}
+
+void PageControl::ReplacePage(int index, QWidget* page)
+{
+    const bool wasProgrammatic = std::exchange(programmatic_, true);
+    QWidget* replaced = widget(index);
+    const bool current = currentIndex() == index;
+    insertTab(index, page, tabText(index));
+    setTabVisible(index, isTabVisible(index + 1));
+    if (current)
+        setCurrentIndex(index);
+    removeTab(index + 1);
+    std::unique_ptr<QWidget>(replaced).reset();
+    programmatic_ = wasProgrammatic;
     shown_ = currentIndex();
 }
 

@@ -21,6 +21,9 @@ public:
     // Shows the page without notification.
     void SetActivePage(int index);
     void SetPagesVisible(bool visible);
+    // Puts `page` in the place of the page at `index`, with its caption, visibility
+    // and currentness, and deletes the page it replaces; raises no notification.
+    void ReplacePage(int index, QWidget* page);
 
 private:
     void UserChanged(int index);

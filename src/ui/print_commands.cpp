@@ -44,41 +44,48 @@ void PrintOrOfferPdf(QWidget& owner, const QString& page,
 }
 
 PrintCommands::PrintCommands(QWidget& window, DayView& day, SummaryPage& sum, SummaryPage& group)
-    : QObject(&window), window_(window)
+    : QObject(&window),
+      window_(window),
+      pages_{{
+          {"DayPrint", texts::PageDayView(), &day.gDayView(), true},
+          {"SumPrint", texts::PageSumView(), &sum.Grid(), false},
+          {"GroupPrint", texts::PageGroupView(), &group.Grid(), false},
+      }}
 {
-    dayPrint_ = MakeDialog("DayPrint", texts::PageDayView());
-    sumPrint_ = MakeDialog("SumPrint", texts::PageSumView());
-    groupPrint_ = MakeDialog("GroupPrint", texts::PageGroupView());
-    dayPrint_->SetGrid(&day.gDayView());
-    sumPrint_->SetGrid(&sum.Grid());
-    groupPrint_->SetGrid(&group.Grid());
-    dayPrint_->SetIniFile(DayPrintSettingsFile());
     // The day is shrunk to the page width; the summaries keep the plain settings.
     day.gDayView().PrintSettings() = grid::DayViewPrintSettings();
 
     const struct {
         QPushButton& print;
         QPushButton& settings;
-        controls::GridPrintSettingsDialog* dialog;
-        QString title;
-    } bindings[] = {
-        {day.PrintButton(), day.PrintSettingsButton(), dayPrint_, texts::PageDayView()},
-        {sum.PrintButton(), sum.PrintSettingsButton(), sumPrint_, texts::PageSumView()},
-        {group.PrintButton(), group.PrintSettingsButton(), groupPrint_, texts::PageGroupView()},
+    } buttons[] = {
+        {day.PrintButton(), day.PrintSettingsButton()},
+        {sum.PrintButton(), sum.PrintSettingsButton()},
+        {group.PrintButton(), group.PrintSettingsButton()},
     };
-    for (const auto& binding : bindings) {
-        controls::GridPrintSettingsDialog* dialog = binding.dialog;
-        const QString title = binding.title;
-        connect(&binding.print, &QPushButton::clicked, this, [this, dialog, title] { Print(*dialog, title); });
-        connect(&binding.settings, &QPushButton::clicked, this, [this, dialog] { ShowSettings(*dialog); });
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        Page* page = &pages_[i];
+        connect(&buttons[i].print, &QPushButton::clicked, this, [this, page] { Print(*page); });
+        connect(&buttons[i].settings, &QPushButton::clicked, this, [this, page] { ShowSettings(*page); });
     }
 }
 
-controls::GridPrintSettingsDialog* PrintCommands::MakeDialog(const char* name, const QString& title)
+void PrintCommands::MakeDialogs()
 {
+    for (Page& page : pages_)
+        Dialog(page);
+}
+
+controls::GridPrintSettingsDialog& PrintCommands::Dialog(Page& page)
+{
+    if (page.dialog)
+        return *page.dialog;
     auto* dialog = new controls::GridPrintSettingsDialog(&window_);
-    dialog->setObjectName(QLatin1StringView(name));
-    dialog->setWindowTitle(controls::FormatText(texts::PrintSettingsTitle(), {title}));
+    dialog->setObjectName(QLatin1StringView(page.name));
+    dialog->setWindowTitle(controls::FormatText(texts::PrintSettingsTitle(), {page.title}));
+    dialog->SetGrid(page.grid);
+    if (page.hasIniFile)
+        dialog->SetIniFile(DayPrintSettingsFile());
     dialog->SetModalRun([](QDialog& shown) { return RunModal(shown); });
     dialog->SetWarning([](QWidget* owner, const QString& text) { Prompts().Warning(owner, text); });
     dialog->SetFileQuestion([](QWidget* owner, bool save, const QString& filter, QString* selectedFilter) {
@@ -90,20 +97,22 @@ controls::GridPrintSettingsDialog* PrintCommands::MakeDialog(const char* name, c
             save ? Prompts().SaveFileName(owner, options) : Prompts().OpenFileName(owner, options);
         return chosen.value_or(QString());
     });
-    return dialog;
+    page.dialog = dialog;
+    return *dialog;
 }
 
-void PrintCommands::Print(controls::GridPrintSettingsDialog& dialog, const QString& title)
+void PrintCommands::ShowSettings(Page& page) { Dialog(page).Show(); }
+
+void PrintCommands::Print(Page& page)
 {
+    controls::GridPrintSettingsDialog& dialog = Dialog(page);
     if (!dialog.Show())
         return;
     PrintOrOfferPdf(
-        window_, title,
+        window_, page.title,
         [&dialog](const QString& jobTitle, QString* error) { return dialog.Grid()->Print(jobTitle, error); },
         [&dialog] { dialog.SaveAsPdf(); });
 }
-
-void PrintCommands::ShowSettings(controls::GridPrintSettingsDialog& dialog) { dialog.Show(); }
 
 PrintCommands& InstallPrintCommands(QWidget& window, DayView& day, SummaryPage& sum, SummaryPage& group)
 {

@@ -5,19 +5,23 @@
 // prints nothing. Each grid has its own dialog (DayPrint, SumPrint, GroupPrint)
 // and its own settings; Cancel gives the grid back the settings it had.
 //
-// The dialogs run modally through RunModal, warn through Prompts() and ask for
-// files through Prompts()' file dialogs. Without a printer queue "Drucken..."
+// The dialogs are made when first needed, or by MakeDialogs once the window has
+// shown its first frame (they are not on screen at the start). They run modally
+// through RunModal, warn through Prompts() and ask for files through Prompts()'
+// file dialogs. Without a printer queue "Drucken..."
 // says so and offers to save the pages as PDF; a refused job is shown with the
 // printing system's message. The day view's settings file is DayPrintSettingsFile();
 // the summary dialogs ask for theirs.
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace kontaro::controls {
+class ColumnGrid;
 class GridPrintSettingsDialog;
-}
+} // namespace kontaro::controls
 
 namespace kontaro::ui {
 
@@ -44,22 +48,27 @@ public:
     // its own initial settings. `window` owns the commands and the dialogs.
     PrintCommands(QWidget& window, DayView& day, SummaryPage& sum, SummaryPage& group);
 
-    controls::GridPrintSettingsDialog& DayPrint() { return *dayPrint_; }
-    controls::GridPrintSettingsDialog& SumPrint() { return *sumPrint_; }
-    controls::GridPrintSettingsDialog& GroupPrint() { return *groupPrint_; }
-
-    // "Drucken...": the dialog, then after OK the printout named `title`.
-    void Print(controls::GridPrintSettingsDialog& dialog, const QString& title);
-    // "Drucker Einstellungen...": the dialog alone.
-    void ShowSettings(controls::GridPrintSettingsDialog& dialog);
+    // The dialogs not made yet.
+    void MakeDialogs();
 
 private:
-    controls::GridPrintSettingsDialog* MakeDialog(const char* name, const QString& title);
+    // One page's grid and its dialog.
+    struct Page {
+        const char* name;
+        QString title;
+        controls::ColumnGrid* grid;
+        bool hasIniFile;
+        controls::GridPrintSettingsDialog* dialog = nullptr;
+    };
+
+    controls::GridPrintSettingsDialog& Dialog(Page& page);
+    // "Drucken...": the dialog, then after OK the printout named after the page.
+    void Print(Page& page);
+    // "Drucker Einstellungen...": the dialog alone.
+    void ShowSettings(Page& page);
 
     QWidget& window_;
-    controls::GridPrintSettingsDialog* dayPrint_ = nullptr;
-    controls::GridPrintSettingsDialog* sumPrint_ = nullptr;
-    controls::GridPrintSettingsDialog* groupPrint_ = nullptr;
+    std::array<Page, 3> pages_;
 };
 
 // Creates the window's print commands, owned by the window.

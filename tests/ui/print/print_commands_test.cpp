@@ -108,6 +108,28 @@ TEST_F(PrintCommandsTest, EachGridHasItsDialogAndInitialSettings)
                                            : QStringLiteral("Drucken..."));
 }
 
+// The dialogs are not part of the first frame: made right after it, or by the first
+// button that needs one before.
+TEST_F(PrintCommandsTest, DialogsAreMadeAfterTheFirstFrameOrWhenFirstNeeded)
+{
+    {
+        ui::MainWindow hidden;
+        hidden.NewProject();
+        for (const char* name : {"DayPrint", "SumPrint", "GroupPrint"})
+            EXPECT_EQ(hidden.findChild<GridPrintSettingsDialog*>(QLatin1StringView(name)), nullptr) << name;
+        steps.push_back([](GridPrintSettingsDialog& dialog) { dialog.reject(); });
+        hidden.findChild<QPushButton*>(QStringLiteral("bDayPrintSet"))->click();
+        EXPECT_EQ(shown, QStringList{QStringLiteral("DayPrint")});
+        EXPECT_EQ(hidden.findChildren<GridPrintSettingsDialog*>().size(), 1);
+        EXPECT_FALSE(hidden.BuildingFinished());
+    }
+    Start();
+    EXPECT_TRUE(Main().BuildingFinished());
+    EXPECT_EQ(Main().findChildren<GridPrintSettingsDialog*>().size(), 3);
+    Main().FinishBuilding();
+    EXPECT_EQ(Main().findChildren<GridPrintSettingsDialog*>().size(), 3);
+}
+
 TEST_F(PrintCommandsTest, CancelPrintsNothingAndRestoresTheSettings)
 {
     StartWithDay();

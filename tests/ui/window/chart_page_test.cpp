@@ -12,6 +12,7 @@
 #include "ui/chart_page.h"
 #include "ui/date_controls.h"
 #include "ui/page_control.h"
+#include "ui/recent_files.h"
 #include "ui/window/window_fixture.h"
 
 #include <QAbstractBarSeries>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
 
 namespace kontaro::test {
 namespace {
@@ -216,6 +219,60 @@ TEST(ChartFile, RendersThePngOffscreen)
         }
     EXPECT_GT(colours.size(), 8);
     EXPECT_GT(dark, 500); // bars, texts and axes
+}
+
+// The page is not part of the first frame: it is made right after it, or as soon as
+// it is needed before, in its place among the pages and without a page-change step.
+class ChartPageMakingTest : public WindowTest {};
+
+TEST_F(ChartPageMakingTest, MadeAfterTheFirstFrameOrWhenFirstNeeded)
+{
+    const struct {
+        const char* name;
+        std::function<void(ui::MainWindow&, ui::PageControl&)> need;
+        bool current;
+    } cases[] = {
+        {"view menu", [](ui::MainWindow& main, ui::PageControl&) { main.ShowPage(ui::MainWindow::Page::Chart); }, true},
+        {"tab change", [](ui::MainWindow&, ui::PageControl& pages) { pages.setCurrentIndex(3); }, true},
+        {"accessor", [](ui::MainWindow& main, ui::PageControl&) { main.ChartView(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::MainWindow main;
+        main.NewProject();
+        auto& pages = *main.findChild<ui::PageControl*>(QStringLiteral("MyPages"));
+        EXPECT_EQ(qobject_cast<ui::ChartPage*>(pages.widget(3)), nullptr);
+        EXPECT_EQ(pages.count(), ui::MainWindow::kPageCount);
+        c.need(main, pages);
+        EXPECT_EQ(pages.widget(3), &main.ChartView());
+        EXPECT_EQ(pages.tabText(3), QStringLiteral("Diagramm"));
+        EXPECT_TRUE(pages.isTabVisible(3));
+        EXPECT_EQ(pages.count(), ui::MainWindow::kPageCount);
+        EXPECT_EQ(pages.currentIndex(), c.current ? 3 : 0);
+        EXPECT_TRUE(main.BuildingFinished());
+    }
+    Start();
+    EXPECT_NE(qobject_cast<ui::ChartPage*>(Pages().widget(3)), nullptr);
+}
+
+// A start with a file on the page the last run ended on, the chart page: the page is
+// made before it is shown, and the file joins the recent projects once.
+TEST_F(ChartPageMakingTest, StartOnTheChartPageWithAFile)
+{
+    Start();
+    Main().NewProject();
+    Main().ShowPage(ui::MainWindow::Page::Chart);
+    Main().close();
+
+    const QString file = WriteProject(ChartProject(), "diagramm.kdt");
+    {
+        ui::MainWindow hidden({file});
+        EXPECT_EQ(hidden.findChild<ui::PageControl*>(QStringLiteral("MyPages"))->currentWidget(), &hidden.ChartView());
+        EXPECT_EQ(ui::RecentFiles(), QStringList{file});
+    }
+    Start({file});
+    EXPECT_EQ(Pages().currentWidget(), &Main().ChartView());
+    EXPECT_EQ(ui::RecentFiles(), QStringList{file});
 }
 
 } // namespace

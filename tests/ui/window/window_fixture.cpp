@@ -46,11 +46,14 @@ WindowTest::~WindowTest()
     qunsetenv("XDG_DATA_HOME");
 }
 
-void WindowTest::Start(const QStringList& arguments)
+void WindowTest::Start(const QStringList& arguments, std::unique_ptr<ui::ProjectReading> reading)
 {
-    window_ = std::make_unique<ui::MainWindow>(arguments);
+    window_ = std::make_unique<ui::MainWindow>(arguments, std::move(reading));
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    for (int wait = 0; wait < 500 && !window_->BuildingFinished(); ++wait)
+        QTest::qWait(10);
+    ASSERT_TRUE(window_->BuildingFinished());
 }
 
 void WindowTest::StartWithCatalogue()

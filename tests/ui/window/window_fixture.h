@@ -41,8 +41,10 @@ protected:
     explicit WindowTest(QLocale locale = QLocale(QLocale::German, QLocale::Germany));
     ~WindowTest() override;
 
-    // Creates the window with these command-line arguments and shows it.
-    void Start(const QStringList& arguments = {});
+    // Creates the window with these command-line arguments (and the read of their
+    // file started before, if given), shows it and waits until it has finished
+    // building after its first frame, as a user meets it.
+    void Start(const QStringList& arguments = {}, std::unique_ptr<ui::ProjectReading> reading = {});
     // Starts, then opens a new project and fills the catalogue of FillCatalogue.
     void StartWithCatalogue();
     // Saves `project` under `name` in the temporary folder; returns the full path.
