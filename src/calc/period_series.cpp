@@ -16,43 +16,50 @@ constexpr int64_t kLongestWeekBuckets = 364;
 // 0 for Monday to 6 for Sunday; day 0 was a Saturday.
 int WeekdayFromMonday(model::DayNumber day) { return static_cast<int>(((static_cast<int64_t>(day) % 7) + 12) % 7); }
 
-// The per-bucket sums of the products, reset after every bucket; only the products
-// sold in the bucket are visited when it is closed.
+// The per-bucket sums of the products. A product's sums belong to the bucket that
+// last touched them, so that closing a bucket visits only the products it sold and
+// nothing has to be reset.
 class BucketProducts {
 public:
-    explicit BucketProducts(std::size_t products) : totals_(products), sold_(products, false) {}
+    explicit BucketProducts(std::size_t products) : slots_(products) {}
 
     void Add(int product, const EntryContribution& c)
     {
-        const auto k = static_cast<std::size_t>(product);
-        AddToProductTotals(totals_[k], c);
-        if (!sold_[k]) {
-            sold_[k] = true;
-            soldList_.push_back(product);
+        Slot& slot = slots_[static_cast<std::size_t>(product)];
+        if (slot.bucket != bucket_) {
+            slot.bucket = bucket_;
+            slot.totals = {};
+            sold_.push_back(product);
         }
+        // The series shows no quantities: the group summary's sums are the row's.
+        AddToGroupTotals(slot.totals, c);
     }
 
     // The period summary's footer over the bucket: its rows in catalogue order.
     SummaryFigures Close()
     {
-        std::sort(soldList_.begin(), soldList_.end());
+        // A day's entries come in catalogue order already.
+        if (!std::is_sorted(sold_.begin(), sold_.end()))
+            std::sort(sold_.begin(), sold_.end());
         SummaryFooter footer;
-        for (const int product : soldList_) {
-            const auto k = static_cast<std::size_t>(product);
-            const SummaryTotals& total = totals_[k];
+        for (const int product : sold_) {
+            const SummaryTotals& total = slots_[static_cast<std::size_t>(product)].totals;
             if (total.brutto > 0)
                 footer.AddRow(total.brutto, total.netto, total.einkauf);
-            totals_[k] = {};
-            sold_[k] = false;
         }
-        soldList_.clear();
+        sold_.clear();
+        ++bucket_;
         return footer.Figures();
     }
 
 private:
-    std::vector<SummaryTotals> totals_;
-    std::vector<bool> sold_;
-    std::vector<int> soldList_;
+    struct Slot {
+        SummaryTotals totals;
+        std::size_t bucket = 0; // the bucket the totals belong to
+    };
+    std::vector<Slot> slots_;
+    std::size_t bucket_ = 1;
+    std::vector<int> sold_; // the products of the current bucket
 };
 
 // The per-bucket totals of the groups, reset after every bucket.

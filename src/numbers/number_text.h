@@ -9,6 +9,8 @@
 // 0.13, -0.125 as -0.13), while 2.675, whose double lies just below 2.675, shows as
 // 2.67. A value that rounds to zero has no sign. Digits are never grouped. An infinite
 // or NaN value has no text (an empty cell).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,9 +21,39 @@ namespace kontaro::numbers {
 // The text of `value` with exactly `decimals` decimals (clamped to 0 to 6).
 std::string FixedText(double value, int decimals, char decimalSeparator);
 
+namespace detail {
+// The general path of FixedValue, for the values whose scaled fraction lies next to
+// a half, and for huge and non-finite values.
+double FixedValueFromUnits(double value, int decimals);
+} // namespace detail
+
 // The number that FixedText(value, decimals) denotes, as ParseNumber reads it; 0
 // for a value without text. Without forming the text where integers suffice.
-double FixedValue(double value, int decimals);
+// Inline: the summaries and the period series round four figures of every row.
+inline double FixedValue(double value, int decimals)
+{
+    constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scale = kScales[std::clamp(decimals, 0, 6)];
+    // The scaled magnitude is off by at most half a unit of its last place, and the
+    // 18-digit step moves it by at most 5e-18 of itself: unless its fraction lies
+    // that close to a half, the fraction alone decides the cut. Below 2^53 the
+    // truncation is the whole part and a count of units is an exact double.
+    const double scaled = std::fabs(value) * scale;
+    if (scaled < 0x1p53) { // false for inf and NaN
+        const auto whole = static_cast<int64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > 1e-15 * (scaled + 1)) {
+            const int64_t units = whole + (fraction > 0.5 ? 1 : 0);
+            if (units == 0)
+                return 0.0;
+            // A division of two exact doubles rounds once, to the double nearest to
+            // the decimal text's value, as reading the text does.
+            const double magnitude = static_cast<double>(units) / scale;
+            return value < 0 ? -magnitude : magnitude;
+        }
+    }
+    return detail::FixedValueFromUnits(value, decimals);
+}
 
 // A complete number: blanks, an optional sign, digits with at most one decimal
 // separator and at least one digit, an optional exponent (E or e, optional sign,

@@ -26,6 +26,8 @@ TEST_P(FixedTextTest, RoundsEighteenDigitsThenHalvesAwayFromZero)
     EXPECT_EQ(FixedText(c.value, c.decimals, kEnglish), c.text) << "value " << c.value;
     EXPECT_EQ(detail::FixedTextFromExactDigits(c.value, c.decimals, kEnglish), c.text) << "value " << c.value;
     EXPECT_EQ(FixedValue(c.value, c.decimals), ParseNumber(c.text, kEnglish).value()) << "value " << c.value;
+    EXPECT_EQ(detail::FixedValueFromUnits(c.value, c.decimals), ParseNumber(c.text, kEnglish).value())
+        << "value " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, FixedTextTest,
@@ -72,6 +74,10 @@ TEST(FixedText, NonFiniteValuesHaveNoText)
     EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2, kEnglish), "");
     EXPECT_EQ(FixedText(-std::numeric_limits<double>::infinity(), 2, kEnglish), "");
     EXPECT_EQ(FixedText(std::numeric_limits<double>::quiet_NaN(), 2, kEnglish), "");
+    // and read as an empty cell does
+    EXPECT_EQ(FixedValue(std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(FixedValue(-std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(FixedValue(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
 }
 
 TEST(FixedText, UsesTheLocaleDecimalSeparator)
@@ -169,6 +175,8 @@ TEST(FixedText, FastPathMatchesTheExactDigits)
             << std::hexfloat << value << " with " << decimals << " decimals";
         // The value of the text, formed without the text, is the number the text reads as.
         ASSERT_EQ(FixedValue(value, decimals), ParseNumber(text, '.').value())
+            << std::hexfloat << value << " with " << decimals << " decimals";
+        ASSERT_EQ(detail::FixedValueFromUnits(value, decimals), FixedValue(value, decimals))
             << std::hexfloat << value << " with " << decimals << " decimals";
     }
 }
