@@ -35,20 +35,18 @@ inline double FixedValue(double value, int decimals)
     constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const double scale = kScales[std::clamp(decimals, 0, 6)];
     // The scaled magnitude is off by at most half a unit of its last place, and the
-    // 18-digit step moves it by at most 5e-18 of itself: unless its fraction lies
-    // that close to a half, the fraction alone decides the cut. Below 2^53 the
-    // truncation is the whole part and a count of units is an exact double.
+    // 18-digit step moves it by at most 5e-18 of itself: unless it lies that close
+    // to a half, the nearest integer is the number of units. Below 2^52, adding and
+    // taking away 2^52 rounds to that integer.
     const double scaled = std::fabs(value) * scale;
-    if (scaled < 0x1p53) { // false for inf and NaN
-        const auto whole = static_cast<int64_t>(scaled);
-        const double fraction = scaled - static_cast<double>(whole);
-        if (std::fabs(fraction - 0.5) > 1e-15 * (scaled + 1)) {
-            const int64_t units = whole + (fraction > 0.5 ? 1 : 0);
+    if (scaled < 0x1p52) { // false for inf and NaN
+        const double units = (scaled + 0x1p52) - 0x1p52;
+        if (0.5 - std::fabs(scaled - units) > 1e-15 * (scaled + 1)) {
             if (units == 0)
                 return 0.0;
             // A division of two exact doubles rounds once, to the double nearest to
             // the decimal text's value, as reading the text does.
-            const double magnitude = static_cast<double>(units) / scale;
+            const double magnitude = units / scale;
             return value < 0 ? -magnitude : magnitude;
         }
     }
