@@ -39,9 +39,10 @@ SummaryFigures SummaryRowFigures(double brutto, double netto, double einkauf);
 // The five figure cells of a summary row or footer.
 void WriteSummaryFigures(TextRow& row, const SummaryFigures& figures, const numbers::NumberLocale& locale);
 
-// The summaries' footer: the sums of the rows' shown values, added row by row in
-// the rows' order, and the percentage (DB1 sum * 100) / net sum of the two shown
-// sums, nothing when the shown net sum is 0.
+// The summaries' footer: the sums of the rows' shown values, and the percentage
+// (DB1 sum * 100) / net sum of the two shown sums, nothing when the shown net sum
+// is 0. The sums are kept in cents, exact and without a division per row, and are
+// the double nearest to their two-decimal value, as the cells read back.
 class SummaryFooter {
 public:
     void Add(const SummaryFigures& row);
@@ -52,6 +53,7 @@ public:
     double ShownNetto() const;
 
 private:
+    // In cents, integers.
     double brutto_ = 0;
     double netto_ = 0;
     double einkauf_ = 0;

@@ -239,6 +239,19 @@ double FixedValueFromUnits(double value, int decimals)
     return ParseNumber(FixedText(value, decimals, '.'), '.').value_or(0.0);
 }
 
+double FixedUnitsFromText(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    if (!std::isfinite(value))
+        return 0.0;
+    if (const std::optional<uint64_t> units = FastFixedUnits(value, decimals)) {
+        const auto magnitude = static_cast<double>(*units);
+        return value < 0 ? -magnitude : magnitude;
+    }
+    // Tiny and huge values: the value of their text scaled back.
+    return std::nearbyint(FixedValueFromUnits(value, decimals) * UnitScale(decimals));
+}
+
 } // namespace detail
 
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace kontaro::numbers {
 namespace {
@@ -20,6 +21,13 @@ struct FixedCase {
 
 class FixedTextTest : public ::testing::TestWithParam<FixedCase> {};
 
+// The signed number of units of the last decimal that a text shows ("-12.34" is -1234).
+double UnitsOfText(std::string text)
+{
+    std::erase(text, '.');
+    return std::stod(text);
+}
+
 TEST_P(FixedTextTest, RoundsEighteenDigitsThenHalvesAwayFromZero)
 {
     const FixedCase& c = GetParam();
@@ -28,6 +36,10 @@ TEST_P(FixedTextTest, RoundsEighteenDigitsThenHalvesAwayFromZero)
     EXPECT_EQ(FixedValue(c.value, c.decimals), ParseNumber(c.text, kEnglish).value()) << "value " << c.value;
     EXPECT_EQ(detail::FixedValueFromUnits(c.value, c.decimals), ParseNumber(c.text, kEnglish).value())
         << "value " << c.value;
+    if (std::fabs(UnitsOfText(c.text)) < 0x1p52) {
+        EXPECT_EQ(FixedUnits(c.value, c.decimals), UnitsOfText(c.text)) << "value " << c.value;
+        EXPECT_EQ(detail::FixedUnitsFromText(c.value, c.decimals), UnitsOfText(c.text)) << "value " << c.value;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, FixedTextTest,
@@ -78,6 +90,8 @@ TEST(FixedText, NonFiniteValuesHaveNoText)
     EXPECT_EQ(FixedValue(std::numeric_limits<double>::infinity(), 2), 0.0);
     EXPECT_EQ(FixedValue(-std::numeric_limits<double>::infinity(), 2), 0.0);
     EXPECT_EQ(FixedValue(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
+    EXPECT_EQ(FixedUnits(std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(FixedUnits(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
 }
 
 TEST(FixedText, UsesTheLocaleDecimalSeparator)
@@ -178,6 +192,14 @@ TEST(FixedText, FastPathMatchesTheExactDigits)
             << std::hexfloat << value << " with " << decimals << " decimals";
         ASSERT_EQ(detail::FixedValueFromUnits(value, decimals), FixedValue(value, decimals))
             << std::hexfloat << value << " with " << decimals << " decimals";
+        // Below 2^52 units, the units of the text, on the fast path and the general one.
+        const double units = UnitsOfText(text);
+        if (std::fabs(units) < 0x1p52) {
+            ASSERT_EQ(FixedUnits(value, decimals), units)
+                << std::hexfloat << value << " with " << decimals << " decimals";
+            ASSERT_EQ(detail::FixedUnitsFromText(value, decimals), units)
+                << std::hexfloat << value << " with " << decimals << " decimals";
+        }
     }
 }
 
