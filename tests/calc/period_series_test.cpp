@@ -45,7 +45,7 @@ void ExpectOneBucketEqualsSummaries(const model::Project& project, model::DayNum
         const TextRow& row = groups.grid.rows[g];
         EXPECT_EQ(std::to_string(series.groups[g].id), row[columns::group::Gruppe]);
         EXPECT_EQ(series.groups[g].name, row[columns::group::Name]);
-        EXPECT_EQ(Texts(series.points[0].groups[g]), (Cells(row))) << series.groups[g].name;
+        EXPECT_EQ(Texts(series.GroupFigures(0, g)), (Cells(row))) << series.groups[g].name;
     }
 }
 
@@ -84,12 +84,11 @@ TEST(PeriodSeries, OneBucketEqualsTheSummariesOverTenYearsOfMonths)
         const PeriodSeries full = ComputePeriodSeries(large, first, last, bucket);
         const PeriodSeries totals = ComputePeriodSeries(large, first, last, bucket, SeriesParts::TotalsOnly);
         EXPECT_TRUE(totals.groups.empty());
+        EXPECT_TRUE(totals.groupFigures.empty());
         ASSERT_EQ(totals.points.size(), full.points.size());
-        for (std::size_t p = 0; p < full.points.size(); ++p) {
+        EXPECT_EQ(full.groupFigures.size(), full.points.size() * full.groups.size());
+        for (std::size_t p = 0; p < full.points.size(); ++p)
             ASSERT_EQ(Texts(totals.points[p].total), Texts(full.points[p].total)) << p;
-            ASSERT_TRUE(totals.points[p].groups.empty()) << p;
-            ASSERT_EQ(full.points[p].groups.size(), full.groups.size()) << p;
-        }
     }
 }
 
@@ -157,7 +156,8 @@ TEST(PeriodSeries, EveryBucketEqualsTheSummariesOfItsDays)
                 if (row[columns::group::Gruppe].empty())
                     continue;
                 const std::size_t g = row[columns::group::Gruppe] == "10" ? 0 : 1;
-                EXPECT_EQ(Texts(point.groups[g]), Cells(row)) << where << " group " << row[columns::group::Gruppe];
+                EXPECT_EQ(Texts(series.GroupFigures(p, g)), Cells(row))
+                    << where << " group " << row[columns::group::Gruppe];
             }
         }
     }
@@ -223,8 +223,8 @@ TEST(PeriodSeries, DaysWithoutEntriesAreZeroBuckets)
         const bool sold = i == 5;
         EXPECT_EQ(Texts(days.points[i].total)[0], sold ? "107,50" : "0,00") << i;
         EXPECT_EQ(days.points[i].total.db1Prozent.has_value(), sold) << i;
-        ASSERT_EQ(days.points[i].groups.size(), 2u);
     }
+    EXPECT_EQ(days.groupFigures.size(), days.points.size() * 2);
 
     const PeriodSeries none = ComputePeriodSeries(project, test::March(7), test::March(20), SeriesBucket::Week);
     EXPECT_FALSE(none.daysFound);
