@@ -18,13 +18,7 @@ static_assert(columns::sum::VerkaufB == columns::group::VerkaufB &&
 
 namespace {
 
-// A row's DB1: the difference of the unrounded totals in extended precision.
-long double RowMargin(double netto, double einkauf) { return static_cast<long double>(netto) - einkauf; }
-
 constexpr double kCents = 100;
-
-// The cents of a shown value.
-double Cents(double value) { return numbers::FixedUnits(value, 2); }
 
 } // namespace
 
@@ -74,14 +68,6 @@ void SummaryFooter::Add(const SummaryFigures& row)
     netto_ += Cents(row.netto);
     einkauf_ += Cents(row.einkauf);
     db1_ += Cents(row.db1);
-}
-
-void SummaryFooter::AddRow(double brutto, double netto, double einkauf)
-{
-    brutto_ += Cents(brutto);
-    netto_ += Cents(netto);
-    einkauf_ += Cents(einkauf);
-    db1_ += Cents(static_cast<double>(RowMargin(netto, einkauf)));
 }
 
 double SummaryFooter::ShownNetto() const { return netto_ / kCents; }
