@@ -9,10 +9,11 @@ namespace kontaro::calc {
 
 // Calls visit(date, entry) for every entry of the stored days from index `first`
 // on while their date is not after `to`, days in ascending order and each day's
-// entries in stored order. Every entry lives in an allocation of its own, so the
-// next day's entries are fetched into the cache while one day is visited.
-template <class Visit>
-void ForEachEntry(const model::tDays& days, int first, model::DayNumber to, Visit&& visit)
+// entries in stored order, and startDay(date) before each day's entries. Every
+// entry lives in an allocation of its own, so the next day's entries are fetched
+// into the cache while one day is visited.
+template <class StartDay, class Visit>
+void ForEachEntry(const model::tDays& days, int first, model::DayNumber to, StartDay&& startDay, Visit&& visit)
 {
     std::vector<const model::tDayEntry*> current;
     std::vector<const model::tDayEntry*> next;
@@ -32,6 +33,7 @@ void ForEachEntry(const model::tDays& days, int first, model::DayNumber to, Visi
     for (int d = first; d < days.Count() && days.Item(d).Date <= to; ++d) {
         gather(d + 1, next);
         const model::DayNumber date = days.Item(d).Date;
+        startDay(date);
         for (const model::tDayEntry* entry : current)
             visit(date, *entry);
         std::swap(current, next);

@@ -16,43 +16,53 @@ constexpr int64_t kLongestWeekBuckets = 364;
 // 0 for Monday to 6 for Sunday; day 0 was a Saturday.
 int WeekdayFromMonday(model::DayNumber day) { return static_cast<int>(((static_cast<int64_t>(day) % 7) + 12) % 7); }
 
-// The per-bucket sums of the products, reset after every bucket; only the products
-// sold in the bucket are visited when it is closed.
+// The per-bucket sums of the products. A product's sums belong to the bucket that
+// last touched them, so that closing a bucket visits only the products it sold and
+// nothing has to be reset.
 class BucketProducts {
 public:
-    explicit BucketProducts(std::size_t products) : totals_(products), sold_(products, false) {}
+    explicit BucketProducts(std::size_t products) : slots_(products), sold_(products) {}
 
     void Add(int product, const EntryContribution& c)
     {
-        const auto k = static_cast<std::size_t>(product);
-        AddToProductTotals(totals_[k], c);
-        if (!sold_[k]) {
-            sold_[k] = true;
-            soldList_.push_back(product);
+        Slot& slot = slots_[static_cast<std::size_t>(product)];
+        if (slot.bucket != bucket_) {
+            slot.bucket = bucket_;
+            slot.totals = {};
+            sold_[soldCount_++] = product;
         }
+        // The series shows no quantities: the group summary's sums are the row's.
+        AddToGroupTotals(slot.totals, c);
     }
 
     // The period summary's footer over the bucket: its rows in catalogue order.
     SummaryFigures Close()
     {
-        std::sort(soldList_.begin(), soldList_.end());
+        const auto sold = sold_.begin() + static_cast<std::ptrdiff_t>(soldCount_);
+        // A day's entries come in catalogue order already.
+        if (!std::is_sorted(sold_.begin(), sold))
+            std::sort(sold_.begin(), sold);
         SummaryFooter footer;
-        for (const int product : soldList_) {
-            const auto k = static_cast<std::size_t>(product);
-            const SummaryTotals& total = totals_[k];
+        for (auto product = sold_.begin(); product != sold; ++product) {
+            const SummaryTotals& total = slots_[static_cast<std::size_t>(*product)].totals;
             if (total.brutto > 0)
                 footer.AddRow(total.brutto, total.netto, total.einkauf);
-            totals_[k] = {};
-            sold_[k] = false;
         }
-        soldList_.clear();
+        soldCount_ = 0;
+        ++bucket_;
         return footer.Figures();
     }
 
 private:
-    std::vector<SummaryTotals> totals_;
-    std::vector<bool> sold_;
-    std::vector<int> soldList_;
+    struct Slot {
+        SummaryTotals totals;
+        std::size_t bucket = 0; // the bucket the totals belong to
+    };
+    std::vector<Slot> slots_;
+    std::size_t bucket_ = 1;
+    // The products of the current bucket, each once: no growth on the path of an entry.
+    std::vector<int> sold_;
+    std::size_t soldCount_ = 0;
 };
 
 // The per-bucket totals of the groups, reset after every bucket.
@@ -67,22 +77,18 @@ public:
         sold_[k] = true;
     }
 
-    // Every group's row over the bucket, by group index; nothing for a bucket
-    // without sales.
-    std::vector<SummaryFigures> Close()
+    // Writes the row of every group that sold in the bucket to figures[group index],
+    // leaving the others' as they are.
+    void Close(SummaryFigures* figures)
     {
-        std::vector<SummaryFigures> figures;
         for (std::size_t k = 0; k < totals_.size(); ++k) {
             if (!sold_[k])
                 continue;
-            if (figures.empty())
-                figures.resize(totals_.size());
             const SummaryTotals& total = totals_[k];
             figures[k] = SummaryRowFigures(total.brutto, total.netto, total.einkauf);
             totals_[k] = {};
             sold_[k] = false;
         }
-        return figures;
     }
 
 private:
@@ -152,12 +158,13 @@ PeriodSeries ComputePeriodSeries(const model::Project& project, model::DayNumber
     if (parts == SeriesParts::TotalsOnly) {
         BucketProducts products(static_cast<std::size_t>(project.Products.Count()));
         std::size_t current = 0;
-        SummaryWalk(project).Run<false>(from, to,
-                                        [&](model::DayNumber date, int product, int, const EntryContribution& c) {
-                                            while (date > series.points[current].last)
-                                                series.points[current++].total = products.Close();
-                                            products.Add(product, c);
-                                        });
+        SummaryWalk(project).Run<false>(
+            from, to,
+            [&](model::DayNumber date) {
+                while (date > series.points[current].last)
+                    series.points[current++].total = products.Close();
+            },
+            [&](model::DayNumber, int product, int, const EntryContribution& c) { products.Add(product, c); });
         series.points[current].total = products.Close();
         return series;
     }
@@ -168,22 +175,28 @@ PeriodSeries ComputePeriodSeries(const model::Project& project, model::DayNumber
     std::vector<double> periodBrutto(groupCount);
     BucketProducts products(static_cast<std::size_t>(project.Products.Count()));
     BucketGroups bucketGroups(groupCount);
+    // Every group's row per point first; the groups without a row go at the end.
+    std::vector<SummaryFigures>& figures = series.groupFigures;
+    figures.resize(series.points.size() * groupCount);
     std::size_t current = 0;
-    const auto close = [&](SeriesPoint& point) {
-        point.total = products.Close();
-        point.groups = bucketGroups.Close();
+    const auto close = [&](std::size_t point) {
+        series.points[point].total = products.Close();
+        bucketGroups.Close(figures.data() + point * groupCount);
     };
-    SummaryWalk(project).Run<true>(from, to,
-                                   [&](model::DayNumber date, int product, int group, const EntryContribution& c) {
-                                       while (date > series.points[current].last)
-                                           close(series.points[current++]);
-                                       products.Add(product, c);
-                                       if (group >= 0) {
-                                           bucketGroups.Add(group, c);
-                                           AddToTotal(periodBrutto[static_cast<std::size_t>(group)], c.gross);
-                                       }
-                                   });
-    close(series.points[current]);
+    SummaryWalk(project).Run<true>(
+        from, to,
+        [&](model::DayNumber date) {
+            while (date > series.points[current].last)
+                close(current++);
+        },
+        [&](model::DayNumber, int product, int group, const EntryContribution& c) {
+            products.Add(product, c);
+            if (group >= 0) {
+                bucketGroups.Add(group, c);
+                AddToTotal(periodBrutto[static_cast<std::size_t>(group)], c.gross);
+            }
+        });
+    close(current);
 
     std::vector<std::size_t> listed;
     for (std::size_t g = 0; g < groupCount; ++g) {
@@ -193,18 +206,13 @@ PeriodSeries ComputePeriodSeries(const model::Project& project, model::DayNumber
         series.groups.push_back({group.ID, model::Win1252ToUtf8(group.Name)});
         listed.push_back(g);
     }
-    for (SeriesPoint& point : series.points) {
-        std::vector<SummaryFigures>& figures = point.groups;
-        if (figures.empty()) {
-            figures.resize(listed.size());
-            continue;
-        }
-        if (listed.size() == groupCount)
-            continue;
+    if (listed.size() == groupCount)
+        return series;
+    // In place: no row moves to a later place than it had.
+    for (std::size_t p = 0; p < series.points.size(); ++p)
         for (std::size_t i = 0; i < listed.size(); ++i)
-            figures[i] = figures[listed[i]];
-        figures.resize(listed.size());
-    }
+            figures[p * listed.size() + i] = figures[p * groupCount + listed[i]];
+    figures.resize(series.points.size() * listed.size());
     return series;
 }
 

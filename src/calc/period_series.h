@@ -41,8 +41,6 @@ struct SeriesPoint {
     model::DayNumber first = 0; // the bucket's days within the period, both included
     model::DayNumber last = 0;
     SummaryFigures total; // the period summary's footer
-    // Per group of PeriodSeries::groups, its group row (zero where it sold nothing).
-    std::vector<SummaryFigures> groups;
 };
 
 struct PeriodSeries {
@@ -52,12 +50,21 @@ struct PeriodSeries {
     // The groups with a row in the group summary of the whole period, in their order.
     std::vector<SeriesGroup> groups;
     std::vector<SeriesPoint> points;
+    // The group rows, point by point, in one block: per point one per group of
+    // `groups` (zero where it sold nothing); empty without groups.
+    std::vector<SummaryFigures> groupFigures;
     // False when the period holds no stored day (the summaries' warning).
     bool daysFound = false;
+
+    // The row of groups[group] in points[point].
+    const SummaryFigures& GroupFigures(std::size_t point, std::size_t group) const
+    {
+        return groupFigures[point * groups.size() + group];
+    }
 };
 
 // What a series holds: the overall figures and the groups' rows, or the overall
-// figures alone (no groups, every point's `groups` empty), which walk the entries
+// figures alone (no groups and no group rows), which walk the entries
 // without looking up their groups.
 enum class SeriesParts { WithGroups, TotalsOnly };
 

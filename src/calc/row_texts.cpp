@@ -18,8 +18,7 @@ static_assert(columns::sum::VerkaufB == columns::group::VerkaufB &&
 
 namespace {
 
-// A row's DB1: the difference of the unrounded totals in extended precision.
-long double RowMargin(double netto, double einkauf) { return static_cast<long double>(netto) - einkauf; }
+constexpr double kCents = 100;
 
 } // namespace
 
@@ -65,32 +64,23 @@ void WriteSummaryFigures(TextRow& row, const SummaryFigures& figures, const numb
 
 void SummaryFooter::Add(const SummaryFigures& row)
 {
-    AddToTotal(brutto_, Round2(row.brutto));
-    AddToTotal(netto_, Round2(row.netto));
-    AddToTotal(einkauf_, Round2(row.einkauf));
-    AddToTotal(db1_, Round2(row.db1));
+    brutto_ += Cents(row.brutto);
+    netto_ += Cents(row.netto);
+    einkauf_ += Cents(row.einkauf);
+    db1_ += Cents(row.db1);
 }
 
-void SummaryFooter::AddRow(double brutto, double netto, double einkauf)
-{
-    AddToTotal(brutto_, Round2(brutto));
-    AddToTotal(netto_, Round2(netto));
-    AddToTotal(einkauf_, Round2(einkauf));
-    AddToTotal(db1_, Round2(static_cast<double>(RowMargin(netto, einkauf))));
-}
-
-double SummaryFooter::ShownNetto() const { return Round2(netto_); }
+double SummaryFooter::ShownNetto() const { return netto_ / kCents; }
 
 SummaryFigures SummaryFooter::Figures() const
 {
     SummaryFigures figures;
-    figures.brutto = brutto_;
-    figures.netto = netto_;
-    figures.einkauf = einkauf_;
-    figures.db1 = db1_;
-    const double shownNetto = ShownNetto();
-    if (shownNetto != 0)
-        figures.db1Prozent = static_cast<double>((static_cast<long double>(Round2(db1_)) * 100) / shownNetto);
+    figures.brutto = brutto_ / kCents;
+    figures.netto = netto_ / kCents;
+    figures.einkauf = einkauf_ / kCents;
+    figures.db1 = db1_ / kCents;
+    if (figures.netto != 0)
+        figures.db1Prozent = static_cast<double>((static_cast<long double>(figures.db1) * 100) / figures.netto);
     return figures;
 }
 

@@ -4,6 +4,7 @@
 #include "calc/text_grid.h"
 #include "model/catalogue.h"
 #include "numbers/number_locale.h"
+#include "numbers/number_text.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct SummaryFigures {
     std::optional<double> db1Prozent;
 };
 
+// A row's DB1: the difference of the unrounded totals in extended precision.
+inline long double RowMargin(double netto, double einkauf) { return static_cast<long double>(netto) - einkauf; }
+
 // A row's figures from the unrounded totals. DB1 and its percentage are formed in
 // extended precision: the difference, times 100, divided by the net total; there
 // is no percentage when the net total is 0.
@@ -39,19 +43,30 @@ SummaryFigures SummaryRowFigures(double brutto, double netto, double einkauf);
 // The five figure cells of a summary row or footer.
 void WriteSummaryFigures(TextRow& row, const SummaryFigures& figures, const numbers::NumberLocale& locale);
 
-// The summaries' footer: the sums of the rows' shown values, added row by row in
-// the rows' order, and the percentage (DB1 sum * 100) / net sum of the two shown
-// sums, nothing when the shown net sum is 0.
+// The summaries' footer: the sums of the rows' shown values, and the percentage
+// (DB1 sum * 100) / net sum of the two shown sums, nothing when the shown net sum
+// is 0. The sums are kept in cents, exact and without a division per row, and are
+// the double nearest to their two-decimal value, as the cells read back.
 class SummaryFooter {
 public:
     void Add(const SummaryFigures& row);
     // Adds the row of these totals (SummaryRowFigures) without its percentage.
-    void AddRow(double brutto, double netto, double einkauf);
+    // Inline: the period series adds one row per product and bucket.
+    void AddRow(double brutto, double netto, double einkauf)
+    {
+        brutto_ += Cents(brutto);
+        netto_ += Cents(netto);
+        einkauf_ += Cents(einkauf);
+        db1_ += Cents(static_cast<double>(RowMargin(netto, einkauf)));
+    }
     SummaryFigures Figures() const;
     // The footer's shown net sum.
     double ShownNetto() const;
 
 private:
+    static double Cents(double value) { return numbers::FixedUnits(value, 2); }
+
+    // In cents, integers.
     double brutto_ = 0;
     double netto_ = 0;
     double einkauf_ = 0;

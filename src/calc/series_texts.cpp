@@ -52,12 +52,13 @@ std::string BucketLabel(const SeriesPoint& point, SeriesBucket bucket)
 TextGrid SeriesTexts(const PeriodSeries& series, bool withGroups, const numbers::NumberLocale& locale)
 {
     TextGrid grid;
-    for (const SeriesPoint& point : series.points) {
+    for (std::size_t p = 0; p < series.points.size(); ++p) {
+        const SeriesPoint& point = series.points[p];
         grid.rows.push_back(Row(point, series.bucket, withGroups ? texts::kSeriesTotal : "", point.total, locale));
         if (!withGroups)
             continue;
         for (std::size_t g = 0; g < series.groups.size(); ++g)
-            grid.rows.push_back(Row(point, series.bucket, series.groups[g].name, point.groups[g], locale));
+            grid.rows.push_back(Row(point, series.bucket, series.groups[g].name, series.GroupFigures(p, g), locale));
     }
     return grid;
 }

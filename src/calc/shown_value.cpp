@@ -1,7 +1,5 @@
 #include "calc/shown_value.h"
 
-#include "numbers/number_text.h"
-
 namespace kontaro::calc {
 
 std::string FixedText(double value, int decimals, const numbers::NumberLocale& locale)
@@ -15,8 +13,6 @@ std::optional<double> ReadShownValue(std::string_view text, const numbers::Numbe
 {
     return numbers::ReadCellNumber(text, locale.decimalSeparator);
 }
-
-double Round2(double value) { return numbers::FixedValue(value, 2); }
 
 std::optional<int32_t> ReadCellInteger(std::string_view text) { return numbers::ParseInteger(text); }
 

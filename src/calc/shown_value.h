@@ -3,6 +3,7 @@
 // a figure, and the numbers those texts denote, with the user's number conventions.
 // The texts and their rounding rule are those of numbers/number_text.h.
 #include "numbers/number_locale.h"
+#include "numbers/number_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,7 @@ std::optional<double> ReadShownValue(std::string_view text, const numbers::Numbe
 
 // The number that the two-decimal text of `value` denotes (0 for a value without
 // text, as an empty cell reads).
-double Round2(double value);
+inline double Round2(double value) { return numbers::FixedValue(value, 2); }
 
 // A cell text read as an integer: blanks, an optional sign, decimal digits,
 // blanks. Nothing for any other text (an empty one included) and out of range.

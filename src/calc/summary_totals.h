@@ -47,7 +47,9 @@ inline void AddToProductTotals(SummaryTotals& total, const EntryContribution& c)
 // The walk both summaries add their totals in: every entry of a product in the
 // catalogue, with the product's index, its group's index on the entry's day (-1
 // when that group is missing, and always -1 unless groups are looked up) and the
-// entry's contribution. The catalogue must not change while a walk exists.
+// entry's contribution; and startDay(date) before each stored day's entries, which
+// keeps work between the days (and the calls it makes) off the path of each entry.
+// The catalogue must not change while a walk exists.
 class SummaryWalk {
 public:
     explicit SummaryWalk(const model::Project& project);
@@ -55,10 +57,17 @@ public:
     template <bool kWithGroups, class Visit>
     void Run(model::DayNumber from, model::DayNumber to, Visit&& visit)
     {
+        Run<kWithGroups>(
+            from, to, [](model::DayNumber) {}, visit);
+    }
+
+    template <bool kWithGroups, class StartDay, class Visit>
+    void Run(model::DayNumber from, model::DayNumber to, StartDay&& startDay, Visit&& visit)
+    {
         const int firstDay = project_.Days.IndexFromDate(from);
         if (firstDay < 0)
             return;
-        ForEachEntry(project_.Days, firstDay, to, [&](model::DayNumber date, const model::tDayEntry& entry) {
+        ForEachEntry(project_.Days, firstDay, to, startDay, [&](model::DayNumber date, const model::tDayEntry& entry) {
             const int index = productIds_.Find(entry.ProductID);
             if (index < 0)
                 return;

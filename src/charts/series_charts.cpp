@@ -152,9 +152,10 @@ QString MarginTip(const calc::PeriodSeries& series, int set, int bucket, const n
 QString GroupTip(const calc::PeriodSeries& series, int group, int bucket, const numbers::NumberLocale& locale)
 {
     const calc::SeriesPoint& point = series.points[std::size_t(bucket)];
-    return Utf8(numbers::FormatText(texts::kGroupTipFormat,
-                                    {calc::BucketLabel(point, series.bucket), series.groups[std::size_t(group)].name,
-                                     calc::ShownText(point.groups[std::size_t(group)].db1, locale)}));
+    return Utf8(numbers::FormatText(
+        texts::kGroupTipFormat,
+        {calc::BucketLabel(point, series.bucket), series.groups[std::size_t(group)].name,
+         calc::ShownText(series.GroupFigures(std::size_t(bucket), std::size_t(group)).db1, locale)}));
 }
 
 std::unique_ptr<QChart> MakeMarginChart(const calc::PeriodSeries& series, const numbers::NumberLocale& locale)
@@ -246,7 +247,7 @@ std::unique_ptr<QChart> MakeGroupChart(const calc::PeriodSeries& series, const n
         set->setBrush(brush);
         std::vector<QString> tips;
         for (std::size_t i = 0; i < series.points.size(); ++i) {
-            const double shown = calc::Round2(series.points[i].groups[g].db1);
+            const double shown = calc::Round2(series.GroupFigures(i, g).db1);
             *set << shown;
             (shown < 0 ? lows[i] : highs[i]) += shown;
             tips.push_back(GroupTip(series, int(g), int(i), locale));

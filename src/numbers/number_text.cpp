@@ -222,34 +222,37 @@ std::string FixedText(double value, int decimals, char decimalSeparator)
     return detail::FixedTextFromExactDigits(value, decimals, decimalSeparator);
 }
 
-double FixedValue(double value, int decimals)
+namespace detail {
+
+double FixedValueFromUnits(double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    if (value == 0 || !std::isfinite(value))
+    if (!std::isfinite(value))
         return 0.0;
-    // A division of two exact doubles rounds once, to the double nearest to the
-    // decimal text's value, as reading the text does.
     constexpr uint64_t kExactIntegers = uint64_t{1} << 53;
-    const auto valueOf = [value, decimals](uint64_t units) {
-        if (units == 0)
+    if (const std::optional<uint64_t> units = FastFixedUnits(value, decimals); units && *units < kExactIntegers) {
+        if (*units == 0)
             return 0.0;
-        const double magnitude = static_cast<double>(units) / static_cast<double>(kPowersOfTen[decimals]);
+        const double magnitude = static_cast<double>(*units) / static_cast<double>(kPowersOfTen[decimals]);
         return value < 0 ? -magnitude : magnitude;
-    };
-    // The scaled magnitude is off by at most half a unit of its last place, and the
-    // 18-digit step moves it by at most 5e-18 of itself: unless its fraction lies
-    // that close to a half, the fraction alone decides the cut.
-    const double scaled = std::fabs(value) * static_cast<double>(kPowersOfTen[decimals]);
-    if (scaled < static_cast<double>(kExactIntegers)) {
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5) > 1e-15 * (scaled + 1))
-            return valueOf(static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0));
     }
-    if (const std::optional<uint64_t> units = FastFixedUnits(value, decimals); units && *units < kExactIntegers)
-        return valueOf(*units);
     return ParseNumber(FixedText(value, decimals, '.'), '.').value_or(0.0);
 }
+
+double FixedUnitsFromText(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    if (!std::isfinite(value))
+        return 0.0;
+    if (const std::optional<uint64_t> units = FastFixedUnits(value, decimals)) {
+        const auto magnitude = static_cast<double>(*units);
+        return value < 0 ? -magnitude : magnitude;
+    }
+    // Tiny and huge values: the value of their text scaled back.
+    return std::nearbyint(FixedValueFromUnits(value, decimals) * UnitScale(decimals));
+}
+
+} // namespace detail
 
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator)
 {

@@ -45,7 +45,7 @@ void ExpectOneBucketEqualsSummaries(const model::Project& project, model::DayNum
         const TextRow& row = groups.grid.rows[g];
         EXPECT_EQ(std::to_string(series.groups[g].id), row[columns::group::Gruppe]);
         EXPECT_EQ(series.groups[g].name, row[columns::group::Name]);
-        EXPECT_EQ(Texts(series.points[0].groups[g]), (Cells(row))) << series.groups[g].name;
+        EXPECT_EQ(Texts(series.GroupFigures(0, g)), (Cells(row))) << series.groups[g].name;
     }
 }
 
@@ -84,11 +84,81 @@ TEST(PeriodSeries, OneBucketEqualsTheSummariesOverTenYearsOfMonths)
         const PeriodSeries full = ComputePeriodSeries(large, first, last, bucket);
         const PeriodSeries totals = ComputePeriodSeries(large, first, last, bucket, SeriesParts::TotalsOnly);
         EXPECT_TRUE(totals.groups.empty());
+        EXPECT_TRUE(totals.groupFigures.empty());
         ASSERT_EQ(totals.points.size(), full.points.size());
-        for (std::size_t p = 0; p < full.points.size(); ++p) {
+        EXPECT_EQ(full.groupFigures.size(), full.points.size() * full.groups.size());
+        for (std::size_t p = 0; p < full.points.size(); ++p)
             ASSERT_EQ(Texts(totals.points[p].total), Texts(full.points[p].total)) << p;
-            ASSERT_TRUE(totals.points[p].groups.empty()) << p;
-            ASSERT_EQ(full.points[p].groups.size(), full.groups.size()) << p;
+    }
+}
+
+// Rows at the rounding boundaries and below zero: exact halves (0.125), doubles
+// just below a half (2.675, 1.005), returns and refunds that leave a day's or a
+// week's row without positive sales, a negative margin, and products sold again in
+// the next bucket.
+model::Project BoundaryProject()
+{
+    model::Project project;
+    const model::DayNumber from = DayFromCivil({2024, 2, 1});
+    test::AddGroup(project, 10, "Eins");
+    test::AddGroup(project, 20, "Zwei");
+    test::AddProduct(project, {.id = 1, .einkauf = 0.065, .verkauf = 0.125, .steuer = 0, .from = from});
+    test::AddProduct(project, {.id = 2, .einkauf = 3.10, .verkauf = 2.675, .from = from});
+    test::AddProduct(project, {.id = 3,
+                               .einkauf = 30,
+                               .verkauf = std::nullopt,
+                               .steuer = 7,
+                               .gruppe = 20,
+                               .einkaufProzent = true,
+                               .from = from});
+    test::AddProduct(project, {.id = 4, .einkauf = 0.5, .verkauf = 1.005, .steuer = 16, .gruppe = 20, .from = from});
+    test::AddProduct(project, {.id = 5, .einkauf = 4, .verkauf = 10, .gruppe = 20, .from = from});
+    const struct {
+        model::CivilDate day;
+        int32_t product;
+        double value;
+    } entries[] = {
+        {{2024, 2, 26}, 1, 1},      {{2024, 2, 26}, 2, 1},     {{2024, 2, 26}, 4, 1},  {{2024, 2, 26}, 5, 3},
+        {{2024, 2, 27}, 1, 3},      {{2024, 2, 27}, 3, 2.675}, {{2024, 2, 27}, 5, -1}, {{2024, 2, 29}, 2, -1},
+        {{2024, 2, 29}, 3, -1.005}, {{2024, 3, 1}, 1, 1},      {{2024, 3, 1}, 4, 5},   {{2024, 3, 1}, 5, -3},
+        {{2024, 3, 4}, 3, 100.005}, {{2024, 3, 4}, 4, -5},     {{2024, 3, 5}, 1, -1},  {{2024, 3, 5}, 2, 2},
+        {{2024, 3, 10}, 5, 2},
+    };
+    for (const auto& e : entries)
+        test::AddEntry(project, DayFromCivil(e.day), e.product, e.value);
+    return project;
+}
+
+TEST(PeriodSeries, EveryBucketEqualsTheSummariesOfItsDays)
+{
+    const model::Project project = BoundaryProject();
+    // From a Saturday, so that the first and the last week are cut.
+    const model::DayNumber from = DayFromCivil({2024, 2, 24});
+    const model::DayNumber to = DayFromCivil({2024, 3, 12});
+    for (const SeriesBucket bucket : {SeriesBucket::Day, SeriesBucket::Week, SeriesBucket::Month}) {
+        const PeriodSeries series = ComputePeriodSeries(project, from, to, bucket);
+        const PeriodSeries totals = ComputePeriodSeries(project, from, to, bucket, SeriesParts::TotalsOnly);
+        ASSERT_EQ(series.groups.size(), 2u);
+        ASSERT_EQ(totals.points.size(), series.points.size());
+        for (std::size_t p = 0; p < series.points.size(); ++p) {
+            const SeriesPoint& point = series.points[p];
+            const SummaryResult period = PeriodSummary(project, point.first, point.last, "x.kdt", kComma);
+            const std::string where = std::to_string(static_cast<int>(bucket)) + "/" + std::to_string(p);
+            EXPECT_EQ(Texts(totals.points[p].total), Texts(point.total)) << where;
+            if (!period.daysFound) {
+                EXPECT_EQ(Texts(point.total), (TextRow{"0,00", "0,00", "0,00", "0,00", ""})) << where;
+                continue;
+            }
+            EXPECT_EQ(Texts(point.total), Cells(period.grid.footer)) << where;
+            // The groups with positive sales in the bucket have its group summary's rows.
+            const SummaryResult groups = GroupSummary(project, point.first, point.last, "x.kdt", kComma);
+            for (const TextRow& row : groups.grid.rows) {
+                if (row[columns::group::Gruppe].empty())
+                    continue;
+                const std::size_t g = row[columns::group::Gruppe] == "10" ? 0 : 1;
+                EXPECT_EQ(Texts(series.GroupFigures(p, g)), Cells(row))
+                    << where << " group " << row[columns::group::Gruppe];
+            }
         }
     }
 }
@@ -153,8 +223,8 @@ TEST(PeriodSeries, DaysWithoutEntriesAreZeroBuckets)
         const bool sold = i == 5;
         EXPECT_EQ(Texts(days.points[i].total)[0], sold ? "107,50" : "0,00") << i;
         EXPECT_EQ(days.points[i].total.db1Prozent.has_value(), sold) << i;
-        ASSERT_EQ(days.points[i].groups.size(), 2u);
     }
+    EXPECT_EQ(days.groupFigures.size(), days.points.size() * 2);
 
     const PeriodSeries none = ComputePeriodSeries(project, test::March(7), test::March(20), SeriesBucket::Week);
     EXPECT_FALSE(none.daysFound);

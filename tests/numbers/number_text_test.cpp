@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace kontaro::numbers {
 namespace {
@@ -20,12 +21,25 @@ struct FixedCase {
 
 class FixedTextTest : public ::testing::TestWithParam<FixedCase> {};
 
+// The signed number of units of the last decimal that a text shows ("-12.34" is -1234).
+double UnitsOfText(std::string text)
+{
+    std::erase(text, '.');
+    return std::stod(text);
+}
+
 TEST_P(FixedTextTest, RoundsEighteenDigitsThenHalvesAwayFromZero)
 {
     const FixedCase& c = GetParam();
     EXPECT_EQ(FixedText(c.value, c.decimals, kEnglish), c.text) << "value " << c.value;
     EXPECT_EQ(detail::FixedTextFromExactDigits(c.value, c.decimals, kEnglish), c.text) << "value " << c.value;
     EXPECT_EQ(FixedValue(c.value, c.decimals), ParseNumber(c.text, kEnglish).value()) << "value " << c.value;
+    EXPECT_EQ(detail::FixedValueFromUnits(c.value, c.decimals), ParseNumber(c.text, kEnglish).value())
+        << "value " << c.value;
+    if (std::fabs(UnitsOfText(c.text)) < 0x1p52) {
+        EXPECT_EQ(FixedUnits(c.value, c.decimals), UnitsOfText(c.text)) << "value " << c.value;
+        EXPECT_EQ(detail::FixedUnitsFromText(c.value, c.decimals), UnitsOfText(c.text)) << "value " << c.value;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, FixedTextTest,
@@ -72,6 +86,12 @@ TEST(FixedText, NonFiniteValuesHaveNoText)
     EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2, kEnglish), "");
     EXPECT_EQ(FixedText(-std::numeric_limits<double>::infinity(), 2, kEnglish), "");
     EXPECT_EQ(FixedText(std::numeric_limits<double>::quiet_NaN(), 2, kEnglish), "");
+    // and read as an empty cell does
+    EXPECT_EQ(FixedValue(std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(FixedValue(-std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(FixedValue(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
+    EXPECT_EQ(FixedUnits(std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(FixedUnits(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
 }
 
 TEST(FixedText, UsesTheLocaleDecimalSeparator)
@@ -170,6 +190,16 @@ TEST(FixedText, FastPathMatchesTheExactDigits)
         // The value of the text, formed without the text, is the number the text reads as.
         ASSERT_EQ(FixedValue(value, decimals), ParseNumber(text, '.').value())
             << std::hexfloat << value << " with " << decimals << " decimals";
+        ASSERT_EQ(detail::FixedValueFromUnits(value, decimals), FixedValue(value, decimals))
+            << std::hexfloat << value << " with " << decimals << " decimals";
+        // Below 2^52 units, the units of the text, on the fast path and the general one.
+        const double units = UnitsOfText(text);
+        if (std::fabs(units) < 0x1p52) {
+            ASSERT_EQ(FixedUnits(value, decimals), units)
+                << std::hexfloat << value << " with " << decimals << " decimals";
+            ASSERT_EQ(detail::FixedUnitsFromText(value, decimals), units)
+                << std::hexfloat << value << " with " << decimals << " decimals";
+        }
     }
 }
 
