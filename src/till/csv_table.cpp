@@ -294,20 +294,25 @@ void CsvTable::FailNumber(int column) const
 
 std::string CsvTable::Utf8(int column) const
 {
-    const std::string_view text = Field(column);
-    if (!utf8_)
-        return model::Win1252ToUtf8(text);
-    if (!ValidUtf8(text))
+    CheckText(column);
+    return Utf8Of(Field(column));
+}
+
+void CsvTable::CheckText(int column) const
+{
+    if (utf8_ && !ValidUtf8(Field(column)))
         throw ImportError(FormatText(texts::kNotUtf8, {fileName_, std::to_string(line_)}));
-    return std::string(text);
+}
+
+std::string CsvTable::Utf8Of(std::string_view text) const
+{
+    return utf8_ ? std::string(text) : model::Win1252ToUtf8(text);
 }
 
 void CsvTable::Fail(int column, std::string_view pattern) const
 {
-    const std::string_view text = Field(column);
-    const std::string shown = utf8_ ? std::string(text) : model::Win1252ToUtf8(text);
     throw ImportError(FormatText(pattern, {fileName_, std::to_string(line_), std::to_string(column + 1),
-                                           names_[static_cast<size_t>(column)], shown}));
+                                           names_[static_cast<size_t>(column)], Utf8Of(Field(column))}));
 }
 
 } // namespace kontaro::till

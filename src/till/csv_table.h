@@ -52,6 +52,11 @@ public:
     }
     // A text field as UTF-8 (an ANSI table is read as Windows-1252).
     std::string Utf8(int column) const;
+    // Checks the field as Utf8 does, for a field kept as written and turned into
+    // UTF-8 only when needed, by Utf8Of.
+    void CheckText(int column) const;
+    // A text of this table checked by CheckText, as UTF-8.
+    std::string Utf8Of(std::string_view text) const;
 
     // Throws ImportError with `pattern` filled with the file, the line, the column's
     // number and name and the field's text.
