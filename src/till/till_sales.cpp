@@ -237,13 +237,23 @@ public:
         return true;
     }
 
-    // The receipt's number in the order added, or -1. The receipt found last and the
-    // one after it are tried first.
+    // The receipt found last or the one after it when it has BON_ID `id` in the
+    // closing `closing`, or -1. Rows mostly follow their receipts: this spares building their key.
+    int FindNear(int closing, std::string_view id)
+    {
+        for (const int guess : {last_, last_ + 1}) {
+            if (guess < 0 || static_cast<size_t>(guess) >= starts_.size())
+                continue;
+            const std::string_view key = Key(static_cast<size_t>(guess));
+            if (key.size() == kClosingBytes + id.size() && key.ends_with(id) && ClosingOfKey(key) == closing)
+                return last_ = guess;
+        }
+        return -1;
+    }
+
+    // The receipt's number in the order added, or -1.
     int Find(std::string_view key)
     {
-        for (const int guess : {last_, last_ + 1})
-            if (guess >= 0 && static_cast<size_t>(guess) < starts_.size() && Key(static_cast<size_t>(guess)) == key)
-                return last_ = guess;
         if (slots_.empty()) {
             size_t low = 0;
             size_t high = starts_.size();
@@ -460,8 +470,11 @@ private:
         const int closing = closingIndex_.Find(table, key, scratch_);
         int receipt = -1;
         if (closing >= 0) {
-            BuildReceiptKey(closing, table.Field(key.id), scratch_);
-            receipt = receiptIndex_.Find(scratch_);
+            receipt = receiptIndex_.FindNear(closing, table.Field(key.id));
+            if (receipt < 0) {
+                BuildReceiptKey(closing, table.Field(key.id), scratch_);
+                receipt = receiptIndex_.Find(scratch_);
+            }
         }
         if (receipt < 0)
             throw ImportError(FormatText(texts::kNoReceipt, {table.FileName(), std::to_string(table.Line()),
