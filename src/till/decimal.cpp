@@ -116,7 +116,7 @@ std::string DecimalText(Decimal value, int decimals, char decimalSeparator)
     int64_t step = 1;
     for (int i = decimals; i < 5; ++i)
         step *= 10;
-    const int64_t rounded = RoundedQuotient<int64_t>(value.units, step);
+    const int64_t rounded = RoundedQuotient<Wide>(value.units, step);
     const uint64_t magnitude = static_cast<uint64_t>(rounded < 0 ? -rounded : rounded);
     int64_t unit = 1;
     for (int i = 0; i < decimals; ++i)
