@@ -8,6 +8,7 @@
 #include "till/timestamps.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <optional>
 #include <set>
@@ -237,16 +238,16 @@ public:
         return true;
     }
 
-    // The receipt found last or the one after it when it has BON_ID `id` in the
+    // The receipt `near` or the one after it when it has BON_ID `id` in the
     // closing `closing`, or -1. Rows mostly follow their receipts: this spares building their key.
-    int FindNear(int closing, std::string_view id)
+    int FindNear(int closing, std::string_view id, int near) const
     {
-        for (const int guess : {last_, last_ + 1}) {
+        for (const int guess : {near, near + 1}) {
             if (guess < 0 || static_cast<size_t>(guess) >= starts_.size())
                 continue;
             const std::string_view key = Key(static_cast<size_t>(guess));
             if (key.size() == kClosingBytes + id.size() && key.ends_with(id) && ClosingOfKey(key) == closing)
-                return last_ = guess;
+                return guess;
         }
         return -1;
     }
@@ -266,12 +267,12 @@ public:
             }
             if (low == starts_.size() || Key(low) != key)
                 return -1;
-            return last_ = static_cast<int>(low);
+            return static_cast<int>(low);
         }
         const uint32_t hash = Hash(key);
         for (size_t slot = hash & mask_; slots_[slot].number != 0; slot = (slot + 1) & mask_)
             if (slots_[slot].hash == hash && Key(slots_[slot].number - 1) == key)
-                return last_ = static_cast<int>(slots_[slot].number - 1);
+                return static_cast<int>(slots_[slot].number - 1);
         return -1;
     }
 
@@ -321,8 +322,58 @@ private:
     std::vector<size_t> starts_; // of each key in keys_
     std::vector<Slot> slots_;    // empty while the keys are in ascending order
     size_t mask_ = 0;
-    int last_ = -1;
 };
+
+// The columns of lines.csv the summing reads.
+struct LineColumns {
+    ReceiptKey key;
+    int position, type, number, quantity, text, flagged, agency, factor, price;
+    explicit LineColumns(const CsvTable& table)
+        : key(table),
+          position(table.Require("POS_ZEILE")),
+          type(table.Require("GV_TYP")),
+          number(table.Require("ART_NR")),
+          quantity(table.Require("MENGE")),
+          text(table.Find("ARTIKELTEXT")),
+          flagged(table.Find("P_STORNO")),
+          agency(table.Find("AGENTUR_ID")),
+          factor(table.Find("FAKTOR")),
+          price(table.Find("STK_BR"))
+    {}
+};
+
+// The columns of lines_vat.csv the summing reads.
+struct VatColumns {
+    ReceiptKey key;
+    int position, gross, net, tax;
+    explicit VatColumns(const CsvTable& table)
+        : key(table),
+          position(table.Require("POS_ZEILE")),
+          gross(table.Require("POS_BRUTTO")),
+          net(table.Find("POS_NETTO")),
+          tax(table.Find("POS_UST"))
+    {}
+};
+
+// A row of lines_vat.csv; its POS_ZEILE is valid until the table moves on.
+struct VatRow {
+    uint32_t receipt = 0;
+    Decimal amount;
+    std::string_view position;
+};
+
+std::string_view PositionOf(const LineRecord& line, std::string_view positions)
+{
+    return positions.substr(line.position, line.positionLength);
+}
+
+void AddVat(LineRecord& line, Decimal amount)
+{
+    if (!line.hasVat)
+        line.gross = Decimal{};
+    line.gross += amount;
+    line.hasVat = true;
+}
 
 std::map<std::string, DayNumber> ReadClosings(CsvTable& table)
 {
@@ -372,14 +423,29 @@ public:
                 result_.notes.emplace_back(texts::kNoteNoClosingTable);
         }
         ReadReceipts(*transactions);
-        ReadLines(*lines);
-        if (vat)
-            ReadVat(*vat);
-        else
+        if (!MergeLines(*lines, vat ? &*vat : nullptr, *transactions)) {
+            ResetLineSums();
+            lines = OpenTable(files_, tables, kLines, "Bonpos", true);
+            if (vat)
+                vat = OpenTable(files_, tables, kLinesVat, "Bonpos_USt", false);
+            ReadLines(*lines);
+            if (vat)
+                ReadVat(*vat);
+            for (LineRecord& line : lines_)
+                FinishLine(line, vat.has_value());
+            for (size_t r = 0; r < receipts_.size(); ++r)
+                CheckReceipt(*transactions, r);
+            for (const LineRecord& line : lines_)
+                SumLine(line);
+        }
+        if (!vat)
             result_.notes.emplace_back(texts::kNoteNoVatTable);
-        FinishLines(vat.has_value());
-        CheckReceipts(*transactions);
-        Sum();
+        if (estimated_ > 0)
+            result_.notes.push_back(FormatText(texts::kNoteEstimated, {std::to_string(estimated_)}));
+        if (factored_ > 0)
+            result_.notes.push_back(FormatText(texts::kNoteFactor, {std::to_string(factored_), factoredArticle_}));
+        result_.notes.insert(result_.notes.end(), checkNotes_.begin(), checkNotes_.end());
+        FinishDays();
         return std::move(result_);
     }
 
@@ -465,12 +531,14 @@ private:
         return transactions.Utf8Of(receiptIndex_.Key(receipt).substr(kClosingBytes));
     }
 
-    uint32_t ReceiptOf(const CsvTable& table, const ReceiptKey& key)
+    // The receipt of the current row; `near`, the receipt of the table's row
+    // before, is tried first and becomes this one.
+    uint32_t ReceiptOf(const CsvTable& table, const ReceiptKey& key, int& near)
     {
         const int closing = closingIndex_.Find(table, key, scratch_);
         int receipt = -1;
         if (closing >= 0) {
-            receipt = receiptIndex_.FindNear(closing, table.Field(key.id));
+            receipt = receiptIndex_.FindNear(closing, table.Field(key.id), near);
             if (receipt < 0) {
                 BuildReceiptKey(closing, table.Field(key.id), scratch_);
                 receipt = receiptIndex_.Find(scratch_);
@@ -479,6 +547,7 @@ private:
         if (receipt < 0)
             throw ImportError(FormatText(texts::kNoReceipt, {table.FileName(), std::to_string(table.Line()),
                                                              table.Utf8(key.id), table.Utf8(key.till)}));
+        near = receipt;
         return static_cast<uint32_t>(receipt);
     }
 
@@ -500,45 +569,149 @@ private:
         return index;
     }
 
+    // The current row of lines.csv, of the receipt `receipt`; its POS_ZEILE goes to `positions`.
+    LineRecord ReadLine(const CsvTable& table, const LineColumns& c, uint32_t receipt, std::string& positions)
+    {
+        LineRecord line;
+        line.receipt = receipt;
+        const std::string_view pos = table.Field(c.position).substr(0, UINT16_MAX);
+        line.position = static_cast<uint32_t>(positions.size());
+        line.positionLength = static_cast<uint16_t>(pos.size());
+        positions += pos;
+        line.quantity = table.Number(c.quantity);
+        line.flagged = c.flagged >= 0 && table.Field(c.flagged) == "1";
+        line.category = CategoryOf(table.Field(c.type));
+        if (line.category == Category::Sale && c.agency >= 0 && !table.Number(c.agency).IsZero())
+            line.category = Category::Agency;
+        Decimal lineFactor = c.factor >= 0 ? table.Number(c.factor) : kOne;
+        if (lineFactor.IsZero())
+            lineFactor = kOne;
+        const Decimal unitPrice = c.price >= 0 ? table.Number(c.price) : Decimal{};
+        line.gross = Divide(Multiply(line.quantity, unitPrice), lineFactor);
+        if (line.category == Category::Sale) {
+            line.article = ArticleOf(table, c.number, c.text);
+            if (lineFactor != kOne && ++factored_ == 1)
+                factoredArticle_ = result_.articles[static_cast<size_t>(line.article)].number;
+        }
+        return line;
+    }
+
+    VatRow ReadVatRow(const CsvTable& table, const VatColumns& c, int& near)
+    {
+        VatRow row;
+        row.receipt = ReceiptOf(table, c.key, near);
+        std::optional<Decimal> amount = table.OptionalNumber(c.gross);
+        // A writer using the net method leaves the gross empty.
+        if (!amount && c.net >= 0 && c.tax >= 0)
+            amount = table.Number(c.net) + table.Number(c.tax);
+        row.amount = amount.value_or(Decimal{});
+        row.position = table.Field(c.position);
+        return row;
+    }
+
+    // Lines and VAT rows in the order of their receipts, as exports mostly list
+    // them, are summed receipt by receipt while they are read, without keeping a
+    // record per line. False as soon as either table leaves that order: then what
+    // was summed is to be reset and the tables read by the general path. Errors
+    // come as reading lines.csv, then lines_vat.csv, then checking the receipts would meet them.
+    bool MergeLines(CsvTable& lines, CsvTable* vat, const CsvTable& transactions)
+    {
+        const LineColumns columns(lines);
+        std::exception_ptr vatError; // the first, thrown once all lines are read
+        std::exception_ptr checkError;
+        std::optional<VatColumns> vatColumns;
+        if (vat != nullptr) {
+            try {
+                vatColumns.emplace(*vat);
+            } catch (const ImportError&) {
+                vatError = std::current_exception();
+            }
+        }
+        bool vatDone = !vatColumns;
+        std::optional<VatRow> vatRow; // read and not yet applied
+        uint32_t lastVatReceipt = 0;
+        int lineNear = -1;
+        int vatNear = -1;
+        std::vector<LineRecord> receiptLines; // of the receipt being read
+        std::string positions;
+        size_t checked = 0; // receipts checked
+        // The VAT rows up to the receipt `upTo` applied, the lines of the
+        // receipt being read finished, the receipts up to `upTo` checked and its lines summed.
+        const auto finish = [&](size_t upTo) {
+            for (;;) {
+                if (!vatRow) {
+                    if (vatDone)
+                        break;
+                    try {
+                        if (!vat->Next()) {
+                            vatDone = true;
+                            break;
+                        }
+                        vatRow = ReadVatRow(*vat, *vatColumns, vatNear);
+                    } catch (const ImportError&) {
+                        vatError = std::current_exception();
+                        vatDone = true;
+                        break;
+                    }
+                    if (vatRow->receipt < lastVatReceipt)
+                        return false;
+                    lastVatReceipt = vatRow->receipt;
+                }
+                if (vatRow->receipt > upTo)
+                    break;
+                if (!receiptLines.empty() && vatRow->receipt == receiptLines.front().receipt)
+                    for (LineRecord& line : receiptLines)
+                        if (PositionOf(line, positions) == vatRow->position) {
+                            AddVat(line, vatRow->amount);
+                            break;
+                        }
+                vatRow.reset();
+            }
+            for (LineRecord& line : receiptLines)
+                FinishLine(line, vat != nullptr);
+            for (; checked <= upTo && checked < receipts_.size(); ++checked) {
+                if (checkError)
+                    continue;
+                try {
+                    CheckReceipt(transactions, checked);
+                } catch (const ImportError&) {
+                    checkError = std::current_exception();
+                }
+            }
+            for (const LineRecord& line : receiptLines)
+                SumLine(line);
+            receiptLines.clear();
+            positions.clear();
+            return true;
+        };
+        while (lines.Next()) {
+            const uint32_t receipt = ReceiptOf(lines, columns.key, lineNear);
+            if (!receiptLines.empty() && receipt != receiptLines.front().receipt) {
+                if (receipt < receiptLines.front().receipt || !finish(receiptLines.front().receipt))
+                    return false;
+            }
+            receiptLines.push_back(ReadLine(lines, columns, receipt, positions));
+        }
+        if (!finish(SIZE_MAX))
+            return false;
+        if (vatError)
+            std::rethrow_exception(vatError);
+        if (checkError)
+            std::rethrow_exception(checkError);
+        return true;
+    }
+
     void ReadLines(CsvTable& table)
     {
-        const ReceiptKey key(table);
-        const int position = table.Require("POS_ZEILE");
-        const int type = table.Require("GV_TYP");
-        const int number = table.Require("ART_NR");
-        const int quantity = table.Require("MENGE");
-        const int text = table.Find("ARTIKELTEXT");
-        const int flagged = table.Find("P_STORNO");
-        const int agency = table.Find("AGENTUR_ID");
-        const int factor = table.Find("FAKTOR");
-        const int price = table.Find("STK_BR");
+        const LineColumns columns(table);
         lines_.reserve(table.RecordsAtMost());
         linesInReceiptOrder_ = true;
+        int near = -1;
         while (table.Next()) {
-            LineRecord line;
-            line.receipt = ReceiptOf(table, key);
-            if (!lines_.empty() && line.receipt < lines_.back().receipt)
+            const uint32_t receipt = ReceiptOf(table, columns.key, near);
+            if (!lines_.empty() && receipt < lines_.back().receipt)
                 linesInReceiptOrder_ = false;
-            const std::string_view pos = table.Field(position).substr(0, UINT16_MAX);
-            line.position = static_cast<uint32_t>(positions_.size());
-            line.positionLength = static_cast<uint16_t>(pos.size());
-            positions_ += pos;
-            line.quantity = table.Number(quantity);
-            line.flagged = flagged >= 0 && table.Field(flagged) == "1";
-            line.category = CategoryOf(table.Field(type));
-            if (line.category == Category::Sale && agency >= 0 && !table.Number(agency).IsZero())
-                line.category = Category::Agency;
-            Decimal lineFactor = factor >= 0 ? table.Number(factor) : kOne;
-            if (lineFactor.IsZero())
-                lineFactor = kOne;
-            const Decimal unitPrice = price >= 0 ? table.Number(price) : Decimal{};
-            line.gross = Divide(Multiply(line.quantity, unitPrice), lineFactor);
-            if (line.category == Category::Sale) {
-                line.article = ArticleOf(table, number, text);
-                if (lineFactor != kOne && ++factored_ == 1)
-                    factoredArticle_ = result_.articles[static_cast<size_t>(line.article)].number;
-            }
-            lines_.push_back(line);
+            lines_.push_back(ReadLine(table, columns, receipt, positions_));
         }
     }
 
@@ -561,143 +734,142 @@ private:
 
     void ReadVat(CsvTable& table)
     {
-        const ReceiptKey key(table);
-        const int position = table.Require("POS_ZEILE");
-        const int gross = table.Require("POS_BRUTTO");
-        const int net = table.Find("POS_NETTO");
-        const int tax = table.Find("POS_UST");
+        const VatColumns columns(table);
         GroupLinesByReceipt();
+        int near = -1;
         while (table.Next()) {
-            const uint32_t receipt = ReceiptOf(table, key);
-            std::optional<Decimal> amount = table.OptionalNumber(gross);
-            // A writer using the net method leaves the gross empty.
-            if (!amount && net >= 0 && tax >= 0)
-                amount = table.Number(net) + table.Number(tax);
-            const std::string_view pos = table.Field(position);
-            for (size_t i = firstLine_[receipt]; i < firstLine_[receipt + 1]; ++i) {
+            const VatRow row = ReadVatRow(table, columns, near);
+            for (size_t i = firstLine_[row.receipt]; i < firstLine_[row.receipt + 1]; ++i) {
                 LineRecord& line = lines_[linesInReceiptOrder_ ? i : lineOrder_[i]];
-                if (std::string_view(positions_).substr(line.position, line.positionLength) == pos) {
-                    if (!line.hasVat)
-                        line.gross = Decimal{};
-                    line.gross += amount.value_or(Decimal{});
-                    line.hasVat = true;
+                if (PositionOf(line, positions_) == row.position) {
+                    AddVat(line, row.amount);
                     break;
                 }
             }
         }
     }
 
-    // The gross of lines without a VAT row, the signs, and each receipt's sums.
-    void FinishLines(bool withVat)
+    // The gross of a line without a VAT row counted, its sign, its receipt's sums.
+    void FinishLine(LineRecord& line, bool withVat)
     {
-        int estimated = 0;
-        for (LineRecord& line : lines_) {
-            if (!line.hasVat && withVat)
-                ++estimated;
-            // The sign of a return may stand on the price instead of the quantity.
-            if (line.category == Category::Sale && line.quantity > Decimal{} && line.gross < Decimal{})
-                line.quantity = -line.quantity;
-            Receipt& receipt = receipts_[line.receipt];
-            receipt.linesGross += line.gross;
-            ++receipt.lineCount;
-            if (line.flagged)
-                receipt.flaggedGross += line.gross;
-        }
-        if (estimated > 0)
-            result_.notes.push_back(FormatText(texts::kNoteEstimated, {std::to_string(estimated)}));
-        if (factored_ > 0)
-            result_.notes.push_back(FormatText(texts::kNoteFactor, {std::to_string(factored_), factoredArticle_}));
+        if (!line.hasVat && withVat)
+            ++estimated_;
+        // The sign of a return may stand on the price instead of the quantity.
+        if (line.category == Category::Sale && line.quantity > Decimal{} && line.gross < Decimal{})
+            line.quantity = -line.quantity;
+        Receipt& receipt = receipts_[line.receipt];
+        receipt.linesGross += line.gross;
+        ++receipt.lineCount;
+        if (line.flagged)
+            receipt.flaggedGross += line.gross;
     }
 
-    void CheckReceipts(const CsvTable& transactions)
+    // What the line-reading paths summed, for reading the lines anew.
+    void ResetLineSums()
     {
-        for (size_t r = 0; r < receipts_.size(); ++r) {
-            Receipt& receipt = receipts_[r];
-            if (!receipt.beleg)
-                continue;
-            if (receipt.storno && receipt.linesGross > Decimal{})
-                result_.notes.push_back(
-                    FormatText(texts::kNoteStornoPositive, {ReceiptId(transactions, r), ReceiptTill(r)}));
-            if (!receipt.hasTotal || receipt.linesGross == receipt.total)
-                continue;
-            const Decimal difference = receipt.linesGross - receipt.total;
-            const Decimal tolerance{kCent.units * std::max(1, receipt.lineCount)};
-            if (-tolerance <= difference && difference <= tolerance) {
-                result_.notes.push_back(FormatText(texts::kNoteRounding, {ReceiptId(transactions, r), ReceiptTill(r),
-                                                                          DecimalText(receipt.linesGross, 2, ','),
-                                                                          DecimalText(receipt.total, 2, ',')}));
-                continue;
+        for (Receipt& receipt : receipts_) {
+            receipt.lineCount = 0;
+            receipt.dropFlagged = false;
+            receipt.linesGross = Decimal{};
+            receipt.flaggedGross = Decimal{};
+        }
+        estimated_ = 0;
+        factored_ = 0;
+        factoredArticle_.clear();
+        checkNotes_.clear();
+        days_.clear();
+        slots_.clear();
+        day_ = nullptr;
+        daySlots_ = nullptr;
+    }
+
+    // Checks the receipt's lines against its total once they are all finished:
+    // notes for what is plausible, an error for what is not.
+    void CheckReceipt(const CsvTable& transactions, size_t r)
+    {
+        Receipt& receipt = receipts_[r];
+        if (!receipt.beleg)
+            return;
+        if (receipt.storno && receipt.linesGross > Decimal{})
+            checkNotes_.push_back(FormatText(texts::kNoteStornoPositive, {ReceiptId(transactions, r), ReceiptTill(r)}));
+        if (!receipt.hasTotal || receipt.linesGross == receipt.total)
+            return;
+        const Decimal difference = receipt.linesGross - receipt.total;
+        const Decimal tolerance{kCent.units * std::max(1, receipt.lineCount)};
+        if (-tolerance <= difference && difference <= tolerance) {
+            checkNotes_.push_back(FormatText(texts::kNoteRounding, {ReceiptId(transactions, r), ReceiptTill(r),
+                                                                    DecimalText(receipt.linesGross, 2, ','),
+                                                                    DecimalText(receipt.total, 2, ',')}));
+            return;
+        }
+        // A vendor that flags the voided line without booking its counter-line.
+        if (!receipt.flaggedGross.IsZero() && receipt.linesGross - receipt.flaggedGross == receipt.total) {
+            receipt.dropFlagged = true;
+            checkNotes_.push_back(FormatText(texts::kNoteFlaggedVoids, {ReceiptId(transactions, r), ReceiptTill(r)}));
+            return;
+        }
+        throw ImportError(FormatText(texts::kReceiptMismatch,
+                                     {transactions.FileName(), std::to_string(receipt.line),
+                                      std::to_string(totalColumn_ + 1), ReceiptId(transactions, r), ReceiptTill(r),
+                                      DecimalText(receipt.total, 2, ','), DecimalText(receipt.linesGross, 2, ',')}));
+    }
+
+    // Adds a line of a checked receipt to its day.
+    void SumLine(const LineRecord& line)
+    {
+        const Receipt& receipt = receipts_[line.receipt];
+        if (day_ == nullptr || day_->day != receipt.day) {
+            day_ = &days_[receipt.day];
+            day_->day = receipt.day;
+            daySlots_ = &slots_[receipt.day];
+        }
+        DaySales* day = day_;
+        if (!receipt.beleg) {
+            day->excluded.orders += line.gross;
+            return;
+        }
+        if (line.flagged && receipt.dropFlagged)
+            return;
+        switch (line.category) {
+        case Category::Sale: {
+            // Articles are still being found while lines are summed as they are read.
+            if (daySlots_->size() <= static_cast<size_t>(line.article))
+                daySlots_->resize(result_.articles.size(), -1);
+            int& slot = (*daySlots_)[static_cast<size_t>(line.article)];
+            if (slot < 0) {
+                slot = static_cast<int>(day->sales.size());
+                day->sales.push_back(ArticleSales{line.article, {}, {}});
             }
-            // A vendor that flags the voided line without booking its counter-line.
-            if (!receipt.flaggedGross.IsZero() && receipt.linesGross - receipt.flaggedGross == receipt.total) {
-                receipt.dropFlagged = true;
-                result_.notes.push_back(
-                    FormatText(texts::kNoteFlaggedVoids, {ReceiptId(transactions, r), ReceiptTill(r)}));
-                continue;
-            }
-            throw ImportError(
-                FormatText(texts::kReceiptMismatch,
-                           {transactions.FileName(), std::to_string(receipt.line), std::to_string(totalColumn_ + 1),
-                            ReceiptId(transactions, r), ReceiptTill(r), DecimalText(receipt.total, 2, ','),
-                            DecimalText(receipt.linesGross, 2, ',')}));
+            ArticleSales& sales = day->sales[static_cast<size_t>(slot)];
+            sales.quantity += line.quantity;
+            sales.gross += line.gross;
+            break;
+        }
+        case Category::Discount:
+            day->excluded.discounts += line.gross;
+            break;
+        case Category::Deposit:
+            day->excluded.deposits += line.gross;
+            break;
+        case Category::Voucher:
+            day->excluded.vouchers += line.gross;
+            break;
+        case Category::Tip:
+            day->excluded.tips += line.gross;
+            break;
+        case Category::Agency:
+            day->excluded.agency += line.gross;
+            break;
+        case Category::Other:
+            day->excluded.other += line.gross;
+            break;
         }
     }
 
-    void Sum()
+    void FinishDays()
     {
-        std::map<DayNumber, DaySales> days;
-        std::map<DayNumber, std::vector<int>> slots; // per day and article: index into the day's sales, or -1
-        DaySales* day = nullptr;
-        std::vector<int>* daySlots = nullptr;
-        for (const LineRecord& line : lines_) {
-            const Receipt& receipt = receipts_[line.receipt];
-            if (day == nullptr || day->day != receipt.day) {
-                day = &days[receipt.day];
-                day->day = receipt.day;
-                daySlots = &slots[receipt.day];
-            }
-            if (!receipt.beleg) {
-                day->excluded.orders += line.gross;
-                continue;
-            }
-            if (line.flagged && receipt.dropFlagged)
-                continue;
-            switch (line.category) {
-            case Category::Sale: {
-                if (daySlots->empty())
-                    daySlots->assign(result_.articles.size(), -1);
-                int& slot = (*daySlots)[static_cast<size_t>(line.article)];
-                if (slot < 0) {
-                    slot = static_cast<int>(day->sales.size());
-                    day->sales.push_back(ArticleSales{line.article, {}, {}});
-                }
-                ArticleSales& sales = day->sales[static_cast<size_t>(slot)];
-                sales.quantity += line.quantity;
-                sales.gross += line.gross;
-                break;
-            }
-            case Category::Discount:
-                day->excluded.discounts += line.gross;
-                break;
-            case Category::Deposit:
-                day->excluded.deposits += line.gross;
-                break;
-            case Category::Voucher:
-                day->excluded.vouchers += line.gross;
-                break;
-            case Category::Tip:
-                day->excluded.tips += line.gross;
-                break;
-            case Category::Agency:
-                day->excluded.agency += line.gross;
-                break;
-            case Category::Other:
-                day->excluded.other += line.gross;
-                break;
-            }
-        }
         const auto& articles = result_.articles;
-        for (auto& [date, sales] : days) {
+        for (auto& [date, sales] : days_) {
             std::sort(sales.sales.begin(), sales.sales.end(), [&](const ArticleSales& a, const ArticleSales& b) {
                 return ArticleOrder(articles[static_cast<size_t>(a.article)], articles[static_cast<size_t>(b.article)]);
             });
@@ -721,6 +893,12 @@ private:
     std::string factoredArticle_;
     KeyMap articles_;
     std::vector<LineRecord> lines_;
+    int estimated_ = 0;                   // lines without a VAT row in a table of them
+    std::vector<std::string> checkNotes_; // of checking the receipts, after those of their lines
+    std::map<DayNumber, DaySales> days_;
+    std::map<DayNumber, std::vector<int>> slots_; // per day and article: index into the day's sales, or -1
+    DaySales* day_ = nullptr;                     // the day summed last, and its slots
+    std::vector<int>* daySlots_ = nullptr;
     std::string scratch_;
     int totalColumn_ = 0;
 };
