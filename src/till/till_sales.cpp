@@ -57,12 +57,17 @@ Category CategoryOf(std::string_view type)
 struct Receipt {
     DayNumber day = 0;
     int line = 0; // of its record, for messages
-    int lineCount = 0;
     bool beleg = false;
     bool storno = false;
-    bool dropFlagged = false;
     bool hasTotal = false;
     Decimal total;
+};
+
+// The sums of a receipt's lines, checked against its total. Kept apart from the
+// receipt: lines read in receipt order need them for one receipt at a time only.
+struct LineSums {
+    int lineCount = 0;
+    bool dropFlagged = false;
     Decimal linesGross;
     Decimal flaggedGross;
 };
@@ -431,12 +436,13 @@ public:
             ReadLines(*lines);
             if (vat)
                 ReadVat(*vat);
+            std::vector<LineSums> sums(receipts_.size());
             for (LineRecord& line : lines_)
-                FinishLine(line, vat.has_value());
+                FinishLine(line, vat.has_value(), sums[line.receipt]);
             for (size_t r = 0; r < receipts_.size(); ++r)
-                CheckReceipt(*transactions, r);
+                CheckReceipt(*transactions, r, sums[r]);
             for (const LineRecord& line : lines_)
-                SumLine(line);
+                SumLine(line, sums[line.receipt].dropFlagged);
         }
         if (!vat)
             result_.notes.emplace_back(texts::kNoteNoVatTable);
@@ -667,19 +673,22 @@ private:
                         }
                 vatRow.reset();
             }
+            LineSums sums;
             for (LineRecord& line : receiptLines)
-                FinishLine(line, vat != nullptr);
+                FinishLine(line, vat != nullptr, sums);
             for (; checked <= upTo && checked < receipts_.size(); ++checked) {
                 if (checkError)
                     continue;
+                LineSums none;
+                const bool hasLines = !receiptLines.empty() && checked == receiptLines.front().receipt;
                 try {
-                    CheckReceipt(transactions, checked);
+                    CheckReceipt(transactions, checked, hasLines ? sums : none);
                 } catch (const ImportError&) {
                     checkError = std::current_exception();
                 }
             }
             for (const LineRecord& line : receiptLines)
-                SumLine(line);
+                SumLine(line, sums.dropFlagged);
             receiptLines.clear();
             positions.clear();
             return true;
@@ -750,29 +759,22 @@ private:
     }
 
     // The gross of a line without a VAT row counted, its sign, its receipt's sums.
-    void FinishLine(LineRecord& line, bool withVat)
+    void FinishLine(LineRecord& line, bool withVat, LineSums& sums)
     {
         if (!line.hasVat && withVat)
             ++estimated_;
         // The sign of a return may stand on the price instead of the quantity.
         if (line.category == Category::Sale && line.quantity > Decimal{} && line.gross < Decimal{})
             line.quantity = -line.quantity;
-        Receipt& receipt = receipts_[line.receipt];
-        receipt.linesGross += line.gross;
-        ++receipt.lineCount;
+        sums.linesGross += line.gross;
+        ++sums.lineCount;
         if (line.flagged)
-            receipt.flaggedGross += line.gross;
+            sums.flaggedGross += line.gross;
     }
 
     // What the line-reading paths summed, for reading the lines anew.
     void ResetLineSums()
     {
-        for (Receipt& receipt : receipts_) {
-            receipt.lineCount = 0;
-            receipt.dropFlagged = false;
-            receipt.linesGross = Decimal{};
-            receipt.flaggedGross = Decimal{};
-        }
         estimated_ = 0;
         factored_ = 0;
         factoredArticle_.clear();
@@ -785,37 +787,37 @@ private:
 
     // Checks the receipt's lines against its total once they are all finished:
     // notes for what is plausible, an error for what is not.
-    void CheckReceipt(const CsvTable& transactions, size_t r)
+    void CheckReceipt(const CsvTable& transactions, size_t r, LineSums& sums)
     {
-        Receipt& receipt = receipts_[r];
+        const Receipt& receipt = receipts_[r];
         if (!receipt.beleg)
             return;
-        if (receipt.storno && receipt.linesGross > Decimal{})
+        if (receipt.storno && sums.linesGross > Decimal{})
             checkNotes_.push_back(FormatText(texts::kNoteStornoPositive, {ReceiptId(transactions, r), ReceiptTill(r)}));
-        if (!receipt.hasTotal || receipt.linesGross == receipt.total)
+        if (!receipt.hasTotal || sums.linesGross == receipt.total)
             return;
-        const Decimal difference = receipt.linesGross - receipt.total;
-        const Decimal tolerance{kCent.units * std::max(1, receipt.lineCount)};
+        const Decimal difference = sums.linesGross - receipt.total;
+        const Decimal tolerance{kCent.units * std::max(1, sums.lineCount)};
         if (-tolerance <= difference && difference <= tolerance) {
             checkNotes_.push_back(FormatText(texts::kNoteRounding, {ReceiptId(transactions, r), ReceiptTill(r),
-                                                                    DecimalText(receipt.linesGross, 2, ','),
+                                                                    DecimalText(sums.linesGross, 2, ','),
                                                                     DecimalText(receipt.total, 2, ',')}));
             return;
         }
         // A vendor that flags the voided line without booking its counter-line.
-        if (!receipt.flaggedGross.IsZero() && receipt.linesGross - receipt.flaggedGross == receipt.total) {
-            receipt.dropFlagged = true;
+        if (!sums.flaggedGross.IsZero() && sums.linesGross - sums.flaggedGross == receipt.total) {
+            sums.dropFlagged = true;
             checkNotes_.push_back(FormatText(texts::kNoteFlaggedVoids, {ReceiptId(transactions, r), ReceiptTill(r)}));
             return;
         }
         throw ImportError(FormatText(texts::kReceiptMismatch,
                                      {transactions.FileName(), std::to_string(receipt.line),
                                       std::to_string(totalColumn_ + 1), ReceiptId(transactions, r), ReceiptTill(r),
-                                      DecimalText(receipt.total, 2, ','), DecimalText(receipt.linesGross, 2, ',')}));
+                                      DecimalText(receipt.total, 2, ','), DecimalText(sums.linesGross, 2, ',')}));
     }
 
     // Adds a line of a checked receipt to its day.
-    void SumLine(const LineRecord& line)
+    void SumLine(const LineRecord& line, bool dropFlagged)
     {
         const Receipt& receipt = receipts_[line.receipt];
         if (day_ == nullptr || day_->day != receipt.day) {
@@ -828,7 +830,7 @@ private:
             day->excluded.orders += line.gross;
             return;
         }
-        if (line.flagged && receipt.dropFlagged)
+        if (line.flagged && dropFlagged)
             return;
         switch (line.category) {
         case Category::Sale: {
