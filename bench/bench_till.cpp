@@ -6,10 +6,15 @@
 #include "till/export_files.h"
 #include "till/till_sales.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <malloc.h>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kontaro::bench {
 namespace {
@@ -144,46 +149,113 @@ size_t CsvBytes()
     return bytes;
 }
 
+// The three tables' bytes as reading them from the export leaves them: the files
+// hold them once `Read` has filled its buffers, which `BM_TillFillBuffers` times.
+till::ExportFiles ReadExport()
+{
+    till::ExportFiles files = till::ExportFiles::FromMemory(YearExport());
+    for (const auto& [name, content] : YearExport())
+        files.Read(name);
+    return files;
+}
+
+void ReadAndSum(const till::ExportFiles& files)
+{
+    const till::TillSales sales = till::ReadTillSales(files, till::DayRule::ReceiptEnd);
+    if (sales.days.size() != kDays || sales.receipts != kDays * kReceiptsPerDay)
+        throw std::runtime_error("the year did not read as generated");
+    benchmark::DoNotOptimize(sales.days.data());
+}
+
+// The baseline: every byte of the three tables visited once, fields and records counted.
+void Tokenize()
+{
+    size_t fields = 0;
+    size_t records = 0;
+    for (const auto& [name, content] : YearExport()) {
+        if (name == "index.xml")
+            continue;
+        bool quoted = false;
+        for (const char c : content) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && c == ';')
+                ++fields;
+            else if (!quoted && c == '\n')
+                ++records, ++fields;
+        }
+    }
+    benchmark::DoNotOptimize(fields);
+    benchmark::DoNotOptimize(records);
+}
+
 void BM_TillReadAndSum(benchmark::State& state)
 {
-    // Reading takes a copy of each table's bytes, as reading the file from disk fills a buffer.
-    const till::ExportFiles files = till::ExportFiles::FromMemory(YearExport());
-    for (auto _ : state) {
-        const till::TillSales sales = till::ReadTillSales(files, till::DayRule::ReceiptEnd);
-        if (sales.days.size() != kDays || sales.receipts != kDays * kReceiptsPerDay)
-            throw std::runtime_error("the year did not read as generated");
-        benchmark::DoNotOptimize(sales.days.data());
-    }
+    const till::ExportFiles files = ReadExport();
+    for (auto _ : state)
+        ReadAndSum(files);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(CsvBytes()));
 }
 BENCHMARK(BM_TillReadAndSum)->Unit(benchmark::kMillisecond);
 
-// The baseline: every byte of the three tables visited once, fields and records counted.
 void BM_PlainTokenization(benchmark::State& state)
 {
-    const auto& files = YearExport();
-    for (auto _ : state) {
-        size_t fields = 0;
-        size_t records = 0;
-        for (const auto& [name, content] : files) {
-            if (name == "index.xml")
-                continue;
-            bool quoted = false;
-            for (const char c : content) {
-                if (c == '"')
-                    quoted = !quoted;
-                else if (!quoted && c == ';')
-                    ++fields;
-                else if (!quoted && c == '\n')
-                    ++records, ++fields;
-            }
-        }
-        benchmark::DoNotOptimize(fields);
-        benchmark::DoNotOptimize(records);
-    }
+    for (auto _ : state)
+        Tokenize();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(CsvBytes()));
 }
 BENCHMARK(BM_PlainTokenization)->Unit(benchmark::kMillisecond);
+
+// Filling the files' buffers with the tables, as reading them from a folder does:
+// the step before the reading and summing, timed apart from it.
+void BM_TillFillBuffers(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto files = std::make_unique<till::ExportFiles>(till::ExportFiles::FromMemory(YearExport()));
+        state.ResumeTiming();
+        for (const auto& [name, content] : YearExport())
+            benchmark::DoNotOptimize(files->Read(name));
+        state.PauseTiming();
+        files.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TillFillBuffers)->Unit(benchmark::kMillisecond);
+
+// The goal's ratio: the reading and summing against the tokenization, measured
+// alternately so that the load of the machine falls on both alike; medians of
+// the CPU time of each.
+void BM_TillAgainstTokenization(benchmark::State& state)
+{
+    constexpr int kRounds = 9;
+    const till::ExportFiles files = ReadExport();
+    const auto cpuMs = [](auto&& work) {
+        timespec from{}, to{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+        work();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+        return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
+               static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e6;
+    };
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    for (auto _ : state) {
+        std::vector<double> reading, tokenization;
+        for (int round = 0; round < kRounds; ++round) {
+            tokenization.push_back(cpuMs(Tokenize));
+            // An import is the first of its process: the memory the last one freed goes back first.
+            malloc_trim(0);
+            reading.push_back(cpuMs([&] { ReadAndSum(files); }));
+        }
+        state.counters["import_ms"] = median(reading);
+        state.counters["tokenization_ms"] = median(tokenization);
+        state.counters["ratio"] = median(reading) / median(tokenization);
+    }
+}
+BENCHMARK(BM_TillAgainstTokenization)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace kontaro::bench

@@ -117,20 +117,20 @@ int CsvTable::Require(std::string_view column) const
     return index;
 }
 
-size_t CsvTable::FieldEnd(const char* data, size_t p, size_t size)
+size_t CsvTable::FieldEnd(const char* data, size_t p, size_t size, StopBlock& block) const
 {
     for (;;) {
-        if (p >= blockStart_ && p < blockStart_ + kBlock) {
-            const uint64_t ahead = blockStops_ >> (p - blockStart_);
+        if (p >= block.start && p < block.start + kBlock) {
+            const uint64_t ahead = block.stops >> (p - block.start);
             if (ahead != 0)
                 return p + static_cast<size_t>(std::countr_zero(ahead));
-            p = blockStart_ + kBlock;
+            p = block.start + kBlock;
             continue;
         }
         if (p + kBlock > size)
             break;
-        blockStart_ = p;
-        blockStops_ = StopsIn(data + p);
+        block.start = p;
+        block.stops = StopsIn(data + p);
     }
     while (p < size && !stops_[static_cast<unsigned char>(data[p])])
         ++p;
@@ -175,6 +175,8 @@ bool CsvTable::ReadRecord()
 {
     const char* const data = bytes_.data();
     const size_t size = bytes_.size();
+    // A copy the compiler may keep in registers while the fields are stored.
+    StopBlock block = block_;
     for (;;) {
         if (pos_ >= size)
             return false;
@@ -233,8 +235,8 @@ bool CsvTable::ReadRecord()
             } else {
                 // Most fields end within the stops already found.
                 const uint64_t ahead =
-                    p >= blockStart_ && p < blockStart_ + kBlock ? blockStops_ >> (p - blockStart_) : 0;
-                p = ahead != 0 ? p + static_cast<size_t>(std::countr_zero(ahead)) : FieldEnd(data, p, size);
+                    p >= block.start && p < block.start + kBlock ? block.stops >> (p - block.start) : 0;
+                p = ahead != 0 ? p + static_cast<size_t>(std::countr_zero(ahead)) : FieldEnd(data, p, size, block);
                 fields_.emplace_back(data + start, p - start);
             }
             if (p >= size) {
@@ -256,6 +258,7 @@ bool CsvTable::ReadRecord()
         }
         const bool emptyLine = fields_.size() == 1 && fields_[0].empty();
         pos_ = p;
+        block_ = block;
         if (!emptyLine)
             return true;
     }
@@ -294,20 +297,25 @@ void CsvTable::FailNumber(int column) const
 
 std::string CsvTable::Utf8(int column) const
 {
-    const std::string_view text = Field(column);
-    if (!utf8_)
-        return model::Win1252ToUtf8(text);
-    if (!ValidUtf8(text))
+    CheckText(column);
+    return Utf8Of(Field(column));
+}
+
+void CsvTable::CheckText(int column) const
+{
+    if (utf8_ && !ValidUtf8(Field(column)))
         throw ImportError(FormatText(texts::kNotUtf8, {fileName_, std::to_string(line_)}));
-    return std::string(text);
+}
+
+std::string CsvTable::Utf8Of(std::string_view text) const
+{
+    return utf8_ ? std::string(text) : model::Win1252ToUtf8(text);
 }
 
 void CsvTable::Fail(int column, std::string_view pattern) const
 {
-    const std::string_view text = Field(column);
-    const std::string shown = utf8_ ? std::string(text) : model::Win1252ToUtf8(text);
     throw ImportError(FormatText(pattern, {fileName_, std::to_string(line_), std::to_string(column + 1),
-                                           names_[static_cast<size_t>(column)], shown}));
+                                           names_[static_cast<size_t>(column)], Utf8Of(Field(column))}));
 }
 
 } // namespace kontaro::till

@@ -52,6 +52,11 @@ public:
     }
     // A text field as UTF-8 (an ANSI table is read as Windows-1252).
     std::string Utf8(int column) const;
+    // Checks the field as Utf8 does, for a field kept as written and turned into
+    // UTF-8 only when needed, by Utf8Of.
+    void CheckText(int column) const;
+    // A text of this table checked by CheckText, as UTF-8.
+    std::string Utf8Of(std::string_view text) const;
 
     // Throws ImportError with `pattern` filled with the file, the line, the column's
     // number and name and the field's text.
@@ -62,8 +67,13 @@ private:
     Decimal NumberOf(int column, std::string_view text) const;
     [[noreturn]] void FailNumber(int column) const;
     bool ReadRecord();
-    // The first byte from `p` on that ends an unquoted field, or `size`.
-    size_t FieldEnd(const char* data, size_t p, size_t size);
+    // The stop bytes of the kBlock bytes from `start` on, as bits from the lowest.
+    struct StopBlock {
+        size_t start = SIZE_MAX;
+        uint64_t stops = 0;
+    };
+    // The first byte from `p` on that ends an unquoted field, or `size`; `block` moves along.
+    size_t FieldEnd(const char* data, size_t p, size_t size, StopBlock& block) const;
     // The stop bytes among the kBlock bytes from `block` on, as bits from the lowest.
     uint64_t StopsIn(const char* block) const;
     void ReadHeader(const TableDialect& dialect);
@@ -79,8 +89,7 @@ private:
     std::vector<std::string_view> fields_;
     bool stops_[256] = {}; // the bytes that end an unquoted field
     static constexpr size_t kBlock = 64;
-    size_t blockStart_ = SIZE_MAX; // the stop bytes of the kBlock bytes from here on
-    uint64_t blockStops_ = 0;
+    StopBlock block_;
     std::string unescaped_;                              // quoted fields with doubled qualifiers
     std::vector<std::pair<size_t, size_t>> unescapedAt_; // field index, offset into unescaped_
     std::vector<std::string> names_;

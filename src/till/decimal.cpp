@@ -13,15 +13,16 @@ __extension__ typedef __int128 Wide;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int64_t RoundedQuotient(Wide numerator, Wide denominator)
+template <typename Integer>
+int64_t RoundedQuotient(Integer numerator, Integer denominator)
 {
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
     }
     const bool negative = numerator < 0;
-    const Wide magnitude = negative ? -numerator : numerator;
-    const Wide quotient = (magnitude + denominator / 2) / denominator;
+    const Integer magnitude = negative ? -numerator : numerator;
+    const Integer quotient = (magnitude + denominator / 2) / denominator;
     return static_cast<int64_t>(negative ? -quotient : quotient);
 }
 
@@ -91,12 +92,19 @@ bool ParseDecimal(std::string_view text, const NumberFormat& format, Decimal& va
 
 Decimal Multiply(Decimal value, Decimal factor)
 {
-    return Decimal{RoundedQuotient(static_cast<Wide>(value.units) * factor.units, Decimal::kScale)};
+    // Nearly every product of a quantity and a price fits 64 bits, where dividing costs far less.
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(value.units, factor.units, &product) && product > INT64_MIN / 2 &&
+        product < INT64_MAX / 2)
+        return Decimal{RoundedQuotient<int64_t>(product, Decimal::kScale)};
+    return Decimal{RoundedQuotient<Wide>(static_cast<Wide>(value.units) * factor.units, Decimal::kScale)};
 }
 
 Decimal Divide(Decimal value, Decimal divisor)
 {
-    return Decimal{RoundedQuotient(static_cast<Wide>(value.units) * Decimal::kScale, divisor.units)};
+    if (divisor.units == Decimal::kScale)
+        return value;
+    return Decimal{RoundedQuotient<Wide>(static_cast<Wide>(value.units) * Decimal::kScale, divisor.units)};
 }
 
 std::string DecimalText(Decimal value, int decimals, char decimalSeparator)
@@ -108,7 +116,7 @@ std::string DecimalText(Decimal value, int decimals, char decimalSeparator)
     int64_t step = 1;
     for (int i = decimals; i < 5; ++i)
         step *= 10;
-    const int64_t rounded = RoundedQuotient(value.units, step);
+    const int64_t rounded = RoundedQuotient<Wide>(value.units, step);
     const uint64_t magnitude = static_cast<uint64_t>(rounded < 0 ? -rounded : rounded);
     int64_t unit = 1;
     for (int i = 0; i < decimals; ++i)

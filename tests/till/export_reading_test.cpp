@@ -91,6 +91,12 @@ TEST(TillDecimal, TextsRoundHalfAwayFromZero)
     EXPECT_EQ(QuantityText(Decimal{300000}, ','), "3");
     EXPECT_EQ(QuantityText(Decimal{-150000}, ','), "-1,5");
     EXPECT_EQ(Divide(Multiply(Decimal{200000}, Decimal{500000}), Decimal{150000}).units, 666667);
+    // Products beyond 64 bits, and a division by one.
+    EXPECT_EQ(Multiply(Decimal{-9'000'000'000'000'000}, Decimal{2'500'000}).units, -225'000'000'000'000'000);
+    EXPECT_EQ(Multiply(Decimal{123'456'789'012'345}, Decimal{100'001}).units, 123'458'023'580'235);
+    EXPECT_EQ(Multiply(Decimal{-150}, Decimal{150}).units, 0);
+    EXPECT_EQ(Multiply(Decimal{-250}, Decimal{200}).units, -1);
+    EXPECT_EQ(Divide(Decimal{-1'234'567}, Decimal{100'000}).units, -1'234'567);
 }
 
 TEST(TillTimestamps, TheLocalDateCounts)

@@ -179,6 +179,49 @@ TEST(TillSales, ReceiptsAndLinesAreJoinedInAnyOrder)
     }
 }
 
+// The tables are read lines first, then their VAT rows, then the receipts are
+// checked: the first fault in that order is the one named, however the reading
+// interleaves them.
+TEST(TillSales, TheFirstFaultInTheOrderOfTheTablesIsNamed)
+{
+    const auto replaceIn = [](std::string& table, bool last, std::string_view from, std::string_view to) {
+        const size_t at = last ? table.rfind(from) : table.find(from, table.find('\n'));
+        table.replace(at, from.size(), to);
+    };
+    const auto errorOf = [](const std::map<std::string, std::string>& files) -> std::string {
+        try {
+            ReadTillSales(ExportFiles::FromMemory(files), DayRule::ReceiptEnd);
+        } catch (const ImportError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    const auto same = [](std::vector<std::string>&) {};
+    const auto late = [](std::vector<std::string>& lines) {
+        std::rotate(lines.begin(), lines.begin() + 2, lines.end());
+    };
+    for (const auto& arrange : {std::function<void(std::vector<std::string>&)>(same), {late}}) {
+        // A fault in the first VAT row, then one in a line.
+        std::map<std::string, std::string> files = SampleWith("lines.csv", arrange);
+        replaceIn(files["lines_vat.csv"], false, "KASSE-01", "KASSE-09");
+        EXPECT_EQ(errorOf(files),
+                  "lines_vat.csv, Zeile 2: zum Vorgang 10001 der Kasse KASSE-09 gibt es keinen Bonkopf in "
+                  "transactions.csv.");
+        replaceIn(files["lines.csv"], true, "Stück;2,50000", "Stück;2,5x000");
+        const std::string error = errorOf(files);
+        EXPECT_TRUE(error.starts_with("lines.csv, Zeile ") && error.find("(STK_BR): \"2,5x000\"") != std::string::npos)
+            << error;
+        // The first receipt's total wrong, then a fault in the last VAT row.
+        files = SampleWith("lines.csv", arrange);
+        replaceIn(files["transactions.csv"], false, ";8,90;", ";9,90;");
+        EXPECT_EQ(errorOf(files).substr(0, 44), "transactions.csv, Zeile 2, Spalte 14 (UMS_BR");
+        replaceIn(files["lines_vat.csv"], true, "KASSE-01", "KASSE-09");
+        EXPECT_EQ(errorOf(files),
+                  "lines_vat.csv, Zeile 16: zum Vorgang 10007 der Kasse KASSE-09 gibt es keinen Bonkopf in "
+                  "transactions.csv.");
+    }
+}
+
 TEST(TillSales, AReceiptTwiceOrMissingStopsTheImport)
 {
     const auto errorOf = [](const std::function<void(std::vector<std::string>&)>& rearrange) -> std::string {
